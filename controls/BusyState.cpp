@@ -97,8 +97,13 @@ void ResetBusyState() {
 
 void AddStatusProgressObject(int delta) {
     gStatusProgressObjects += delta;
-    // The last one gone with no busy state: nothing is left that could read the flag.
-    if (gStatusProgressObjects <= 0 && !gBusy.active) gBusy.aborted = 0;
+    // The last one gone with no busy state: nothing is left that could read the flag, and
+    // nothing polls any more, so the paints its polls held (of the windows that a dialog
+    // closed meanwhile had covered) are given back.
+    if (delta < 0 && gStatusProgressObjects <= 0 && !gBusy.active) {
+        gBusy.aborted = 0;
+        plat::CurrentBusyInput().BusyEnded();
+    }
 }
 
 TBusyScope::TBusyScope(int kind) : kind_(kind) {

@@ -21,9 +21,9 @@ int TMenuItemList::PositionOf(int command) const {
     return position <= Count() ? position : 0;
 }
 
-std::string TMenuItemList::MenuText(int position, const std::string& text) const {
-    if (!numbered_ || position < 1 || position > 10) return text;
-    return (position == 10 ? std::string("1&0 ") : "&" + std::to_string(position) + " ") + text;
+std::string TMenuItemList::MenuText(int number, const std::string& text) const {
+    if (!numbered_ || number < 1 || number > 10) return text;
+    return (number == 10 ? std::string("1&0 ") : "&" + std::to_string(number) + " ") + text;
 }
 
 bool TMenuItemList::ChooseCommand(int command) {

@@ -33,8 +33,9 @@ public:
     int CommandOf(int position) const;
     // The item of a command; 0 when the command is outside the range or beyond Count.
     int PositionOf(int command) const;
-    // The menu text of item k: numbered items 1 to 9 get "&k ", item 10 "1&0 ".
-    std::string MenuText(int position, const std::string& text) const;
+    // The menu text of the item numbered n (separators are not counted): numbered items 1
+    // to 9 get "&n ", item 10 "1&0 ".
+    std::string MenuText(int number, const std::string& text) const;
 
     // Chooses the item of the command; false when the command names none.
     bool ChooseCommand(int command);

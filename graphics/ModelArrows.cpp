@@ -1,5 +1,6 @@
 #include "graphics/ModelArrows.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -107,6 +108,10 @@ void DrawLabelBesideSegment(TDrawTarget& target, const TIntPoint& start, const T
     const int dx = end.x - start.x, dy = end.y - start.y;
     int left = end.x + gap;
     if (std::abs(dx) >= std::abs(dy) && dx < 0) left = end.x - gap - width;
+    // A label that would run past the window's edge is moved in far enough to be read whole.
+    TIntRect area = target.GetClipRect();
+    if (area.right <= area.left) area = target.GetClientRect();
+    if (area.right > area.left) left = std::max(area.left, std::min(left, area.right - width));
     const int baseline = end.y + (metrics.ascent - metrics.descent) / 2;
     if (!prepared) {
         target.DrawTextAt(left, baseline, text);

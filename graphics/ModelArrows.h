@@ -59,8 +59,8 @@ void DrawLabelAlongSegment(TDrawTarget& target, const TIntPoint& start, const TI
                            const std::string& text);
 // The text level beside the end of a screen segment, clear of the segment: beyond the end
 // of a segment that runs more across than up, to the right of the end of one that runs
-// more up, centred on the end's height either way. A prepared text, when given, is the
-// text made ready.
+// more up, centred on the end's height either way, moved in from the window's edge to be
+// read whole. A prepared text, when given, is the text made ready.
 void DrawLabelBesideSegment(TDrawTarget& target, const TIntPoint& start, const TIntPoint& end,
                             const std::string& text, const TPreparedText* prepared = nullptr);
 

@@ -25,18 +25,18 @@ int SymbolPixelScale(const TDrawTarget& dc) {
     return std::max(1, (dc.PixelsPerInchX() + kScreenPixelsPerInch / 2) / kScreenPixelsPerInch);
 }
 
-void DrawSymbol(TDrawTarget& dc, const TSymbol& symbol, int x, int y, bool atHotSpot) {
+void DrawSymbol(TDrawTarget& dc, const TSymbol& symbol, int x, int y, bool atHotSpot, int magnify) {
     if (!symbol.HasBits()) return;
-    const int k = SymbolPixelScale(dc);
+    const int k = SymbolPixelScale(dc) * std::max(1, magnify);
     const TIntRect target = symbol.TargetRect(x, y, atHotSpot, k);
     if (!dc.RectVisible(target)) return;
     FillInkRuns(dc, target.left, target.top, symbol.Size(), symbol.Size(), k,
                 [&symbol](int x, int y) { return symbol.IsInk(x, y); });
 }
 
-void DrawSymbolOnGround(TDrawTarget& dc, const TSymbol& symbol, int x, int y) {
+void DrawSymbolOnGround(TDrawTarget& dc, const TSymbol& symbol, int x, int y, int magnify) {
     if (!symbol.HasBits()) return;
-    const int k = SymbolPixelScale(dc);
+    const int k = SymbolPixelScale(dc) * std::max(1, magnify);
     const TIntRect target = symbol.TargetRect(x, y, true, k);
     if (!dc.RectVisible(target)) return;
     const int n = symbol.Size();
@@ -48,7 +48,7 @@ void DrawSymbolOnGround(TDrawTarget& dc, const TSymbol& symbol, int x, int y) {
         const int top = target.top + row * k;
         dc.EraseRect({target.left + first * k, top, target.left + (last + 1) * k - 1, top + k - 1});
     }
-    DrawSymbol(dc, symbol, x, y, true);
+    DrawSymbol(dc, symbol, x, y, true, magnify);
 }
 
 void FillInkRun(TDrawTarget& dc, const TIntRect& run) {

@@ -21,12 +21,13 @@ void FillInkRuns(TDrawTarget& dc, int left, int top, int width, int height, int 
 int SymbolPixelScale(const TDrawTarget& dc);
 
 // Draws the symbol with its top-left corner at (x, y), or with its hot spot there when
-// `atHotSpot`; nothing without a picture or where the target shows nothing.
-void DrawSymbol(TDrawTarget& dc, const TSymbol& symbol, int x, int y, bool atHotSpot);
+// `atHotSpot`; nothing without a picture or where the target shows nothing. Each symbol
+// pixel is drawn `magnify` times as wide, the hot spot with it.
+void DrawSymbol(TDrawTarget& dc, const TSymbol& symbol, int x, int y, bool atHotSpot, int magnify = 1);
 // The same with its hot spot at (x, y) on a cleared ground: each row of the picture from
 // its first to its last ink pixel is first erased in the background colour, so that lines
 // drawn there before (the axes, a joint's marker) do not run through the symbol.
-void DrawSymbolOnGround(TDrawTarget& dc, const TSymbol& symbol, int x, int y);
+void DrawSymbolOnGround(TDrawTarget& dc, const TSymbol& symbol, int x, int y, int magnify = 1);
 // The black pixels of a monochrome bitmap with its top-left corner at (x, y), in black,
 // over what lies there (as an AND of the bitmap would); nothing for another kind of bitmap.
 void DrawMonochromeBitmap(TDrawTarget& dc, const TBitmapData& bitmap, int x, int y);

@@ -49,6 +49,12 @@ std::set<int> SupportJoints(const TFrameModel& model) {
     return joints;
 }
 
+}  // namespace
+
+bool HasReactions(const TFrameModel& model, int joint) { return SupportJoints(model).contains(joint); }
+
+namespace {
+
 double ReferenceReaction(const TResultsStore& store, const ResultKey& key, bool moment) {
     const int family = TResultsStore::FamilyOf(key);
     auto largest = [&](int f) {

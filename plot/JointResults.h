@@ -18,6 +18,9 @@ class TViewState;
 // Reactions of magnitude up to this get neither arrow nor text.
 constexpr double kLeastReaction = 0.01;
 
+// A support or spring joint: one with reactions.
+bool HasReactions(const TFrameModel& model, int joint);
+
 // The arrow of reaction component i (1..6) of `reactions` at joint j: false for a value
 // of magnitude kLeastReaction or less; else the value (grown with the animation's
 // DiagramHeight), the model vector (half the longest member for the largest reaction of

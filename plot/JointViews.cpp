@@ -91,13 +91,27 @@ void DrawJointHistoryArea(const TPlotDrawing& drawing, TDrawTarget& dc, const TI
     drawing.plot.JointHistory.Draw(dc, kind, joint, item, rect, drawing.history);
 }
 
+bool JointViewShowsDisplacements(const TFrameModel& model, const TPlotState& plot) {
+    return plot.ShownDiagramKind == kDeflectionDiagram || !HasReactions(model, plot.Picked.Joint);
+}
+
 TPlotLayoutRequest JointViewLayoutRequest(const TPlotDrawing& drawing, const TIntRect& view) {
     TPlotLayoutRequest request;
     request.view = view;
     request.viewMode = PlotViewMode::Joint;
-    request.deflections = drawing.plot.ShownDiagramKind == kDeflectionDiagram;
+    request.deflections = JointViewShowsDisplacements(drawing.model, drawing.plot);
     request.envelope = drawing.envelope;
     return request;
+}
+
+void DrawJointView(const TPlotDrawing& drawing, TDrawTarget& dc, const TViewState& view, const TPlotLayout& layout,
+                   const TResultsFile* file) {
+    const int joint = drawing.plot.Picked.Joint;
+    if (joint < 1 || joint > drawing.model.Joints.Count()) return;
+    if (JointViewShowsDisplacements(drawing.model, drawing.plot))
+        DrawJointDisplacementView(drawing, dc, view, layout, file, joint);
+    else
+        DrawJointReactionView(drawing, dc, view, layout, file, joint);
 }
 
 void DrawJointDisplacementView(const TPlotDrawing& drawing, TDrawTarget& dc, const TViewState& view,

@@ -1,7 +1,7 @@
 #pragma once
 // The plot window's joint views: with the Deflection diagram shown, the joint and its
 // members undeformed and deformed with a table of its six displacements; with any other
-// diagram, the joint with arrows for its reactions and a table of the six reactions. A
+// diagram, a support or spring joint with arrows for its reactions and a table of the six reactions. A
 // time-history step that is not an envelope shows the joint's history graph above the
 // table instead of the arrows.
 #include "graphics/DrawTarget.h"
@@ -22,9 +22,16 @@ bool ShowsJointHistory(const TPlotDrawing& drawing);
 void DrawJointHistoryArea(const TPlotDrawing& drawing, TDrawTarget& dc, const TIntRect& rect, int kind, int joint,
                           int item);
 
+// The joint view shows the picked joint's displacements: with the Deflection diagram, or
+// for a joint without reactions.
+bool JointViewShowsDisplacements(const TFrameModel& model, const TPlotState& plot);
+
 // The layout request of the joint views.
 TPlotLayoutRequest JointViewLayoutRequest(const TPlotDrawing& drawing, const TIntRect& view);
 
+// The joint view of the picked joint, of its displacements or of its reactions.
+void DrawJointView(const TPlotDrawing& drawing, TDrawTarget& dc, const TViewState& view, const TPlotLayout& layout,
+                   const TResultsFile* file);
 void DrawJointDisplacementView(const TPlotDrawing& drawing, TDrawTarget& dc, const TViewState& view,
                                const TPlotLayout& layout, const TResultsFile* file, int joint);
 void DrawJointReactionView(const TPlotDrawing& drawing, TDrawTarget& dc, const TViewState& view,

@@ -7,6 +7,7 @@
 #include "mechanics/results/ResultQuantities.h"
 #include "model/queries/DesignEntryQueries.h"
 #include "model/records/FrameModel.h"
+#include "plot/JointViews.h"
 #include "plot/PlotState.h"
 #include "resources/StringIds.h"
 #include "results/ResultsStore.h"
@@ -98,7 +99,7 @@ std::string PlotCaptionText(const TFrameModel& model, const TResultsStore& store
     std::string text = CaseCaptionText(model, file, key, entry, sections) + " ";
     const bool mode = key.kind == 1;
     if (viewMode == PlotViewMode::Joint) {
-        const bool deflections = plot.ShownDiagramKind == kDeflectionDiagram;
+        const bool deflections = JointViewShowsDisplacements(model, plot);
         text += GetStrMenuText(deflections ? caption::JointDisplacements : caption::JointReactions) + " ";
         if (!mode)
             text += "(" + (deflections ? DeflectionUnitText() : ForceUnitText()) + "," +

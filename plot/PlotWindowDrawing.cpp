@@ -141,9 +141,12 @@ void DrawPlotDiagrams(TPlotDrawing& drawing, TDrawTarget& dc, const TViewState& 
     TPlotState& plot = drawing.plot;
     const int projection = view.Projection();
     ListShownComponents(plot, false);
-    const std::vector<int> shown = drawing.solids ? std::vector<int>{} : plot.ShownComponents;
-    for (int component : shown) {
-        const int kind = DiagramKindOfComponent(component);
+    std::vector<int> kinds;
+    if (!drawing.solids)
+        for (int component : plot.ShownComponents) kinds.push_back(DiagramKindOfComponent(component));
+    // A mode shape has no actions: whatever diagram is chosen, its deflected shape is drawn.
+    if (drawing.key.kind == 1 && !kinds.empty()) kinds = {kDeflectionDiagram};
+    for (int kind : kinds) {
         if (kind == 0) continue;
         if (drawing.Animating()) {
             DrawStructureDiagram(drawing, dc, view, kind, nullptr, false);

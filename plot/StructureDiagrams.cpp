@@ -34,8 +34,12 @@ constexpr double kSameValue = 0.001;
 constexpr double kNoDiagram = 1e-20;
 constexpr double kParallelCosine = 0.99999999;
 constexpr double kShortestNormal = 1e-12;
-// Action diagrams ask for this many subdivision points along distributed loads.
-constexpr int kActionSubdivisions = 7;
+// A curve under a distributed load is drawn in chords through its stations: this many
+// less two inside a load over the whole member, or the window's precision when higher. A
+// chord over 1/h of the span misses a parabola by 1/h^2 of its rise: 1/400 with 20 chords,
+// where 6 chords miss by 1/36, a pixel or two of a diagram of usual height. An odd number
+// inside puts one at the middle, where a symmetric load's peak is.
+constexpr int kActionSubdivisions = 21;
 
 // Value label categories of ValueLabelText.
 constexpr int kMomentLabel = 1;
@@ -290,6 +294,7 @@ void DrawActionDiagrams(const TPlotDrawing& drawing, TDrawTarget& dc, const TVie
     const double scale = DiagramScale(drawing, view, kind, largest);
     const int component = DiagramResultKind(kind);
     const bool everyCase = StationsTakeEveryCase(drawing.steps);
+    const int subdivisions = std::max(kActionSubdivisions, drawing.plot.PlotPrecision);
     std::vector<TModelMemberActions> actions = WorkerMemberActions(drawing);
     const int members = model.Members.Count();
     std::vector<TMemberDiagramWork> batch(static_cast<std::size_t>(MemberFormPlaces(members)));
@@ -301,7 +306,7 @@ void DrawActionDiagrams(const TPlotDrawing& drawing, TDrawTarget& dc, const TVie
         if (!w.shown) return;
         TMemberValues& a = along[worker];
         a.stations.Clear();
-        BuildEntryStations(model, everyCase, drawing.key, -m, kind, kActionSubdivisions, a.stations, loads);
+        BuildEntryStations(model, everyCase, drawing.key, -m, kind, subdivisions, a.stations, loads);
         a.values.assign(a.stations.Count(), 0.0);
         DisplayValuesAlong(model, actions[worker], drawing.key, -m, component, a.stations.Values(), a.values);
         FormMemberDiagram(drawing, view, kind, 1, m, a.stations.Values(), a.values, scale, labels != nullptr,

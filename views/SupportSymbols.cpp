@@ -103,7 +103,7 @@ bool JointTakes(const TDrawTarget& dc, const TModelScene& scene, int j) {
 // On its own cleared ground: the joint's marker and the axes at the origin lie under it.
 void DrawAtJoint(TDrawTarget& dc, const TModelScene& scene, const TSymbolList& symbols, int j, int symbol) {
     const TScreenPoint p = scene.Window().points.JointPositionInView(j, 0);
-    if (const TSymbol* s = symbols.GetSymbol(symbol)) DrawSymbolOnGround(dc, *s, p.x, p.y);
+    if (const TSymbol* s = symbols.GetSymbol(symbol)) DrawSymbolOnGround(dc, *s, p.x, p.y, kJointSymbolMagnification);
 }
 
 }  // namespace

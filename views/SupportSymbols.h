@@ -84,9 +84,13 @@ void SymbolToDisplacementFlags(const TSymbolViews& views, int symbol, bool& posi
 void DrawSymbolBitmap(TDrawTarget& dc, const TSymbolList& symbols, int x, int y, int symbol);
 void DrawSymbolBitmapAt(TDrawTarget& dc, const TSymbolList& symbols, int x, int y, int base, int offset);
 
+// Whole pixels keep every hot spot (a pixel of the picture) exactly on its joint.
+constexpr int kJointSymbolMagnification = 2;
+
 // The Frame window's families: one symbol per support ("Joint Restraints", mid grey
 // for one that restrains nothing) and per spring ("Joint Springs") at the joint's
-// cached point, for joints visible and on the device. `frameTables` are the Frame
+// cached point, for joints visible and on the device, each pixel of the 12-pixel
+// pictures drawn kJointSymbolMagnification wide so that they read at any zoom. `frameTables` are the Frame
 // window's symbol tables, set up for scene.frameState.
 void DrawSupportSymbols(TDrawTarget& dc, const TModelScene& scene, const TSymbolList& symbols,
                         const TSymbolTables& frameTables);

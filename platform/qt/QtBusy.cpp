@@ -110,8 +110,10 @@ void HeldInput::Collect(QWidget* passWindow, bool passInput) {
 void HeldInput::RepaintHeld() {
     const auto widgets = std::exchange(heldWidgets_, {});
     const auto windows = std::exchange(heldWindows_, {});
+    // Painted now: the request that was eaten leaves the widget's window waiting for it,
+    // so that a new update() would ask for nothing.
     for (const QPointer<QWidget>& w : widgets)
-        if (w) w->update();
+        if (w && w->isVisible()) w->repaint();
     for (const QPointer<QWindow>& w : windows)
         if (w) w->requestUpdate();
 }

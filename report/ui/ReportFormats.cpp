@@ -15,8 +15,6 @@ namespace bw {
 
 namespace {
 
-constexpr const char* kSymbolFace = "Symbol";
-
 QString FaceOf(const QTextCharFormat& format) {
     const QStringList families = format.fontFamilies().toStringList();
     return families.isEmpty() ? QString() : families.front();
@@ -230,12 +228,6 @@ void TSelectionFormat::ApplyProgramFont(int n) {
     const std::string face = GetTableFont(n).logFont.FaceName();
     Edit([&face](QTextCharFormat& f, int mask) {
         if (mask & CharMask::Face) SetFace(f, face);
-    });
-}
-
-void TSelectionFormat::ApplySymbolFont() {
-    Edit([](QTextCharFormat& f, int mask) {
-        if (mask & CharMask::Face) SetFace(f, kSymbolFace);
     });
 }
 

@@ -79,7 +79,6 @@ public:
     void ApplyFontSpec(const TFontSpec& font);
     // The face of entry n of the program's font table.
     void ApplyProgramFont(int n);
-    void ApplySymbolFont();
     // Centred for 1, right for -1, left for any other value.
     void SetAlignment(int alignment);
     void SetIndentsPoints(int start, int right);

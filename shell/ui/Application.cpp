@@ -187,6 +187,7 @@ void TAppBase::AddModelMenuTables() {
     AddTable(recentFileCommands_.Table());
     AddTable(printCommands_.Table());
     AddTable(findMembers_.Table());
+    AddTable(undoCommands_.Table());
     AddTable(sectionCommands_.Table());
     AddTable(analyseCommand_.Table());
     AddTable(loadLibraryCommands_.Table());

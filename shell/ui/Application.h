@@ -14,6 +14,7 @@
 #include "commands/analyze/AnalyseCommand.h"
 #include "commands/help/AboutCommand.h"
 #include "commands/edit/FindMembersCommand.h"
+#include "commands/edit/UndoCommands.h"
 #include "commands/load/IncrementMenu.h"
 #include "commands/load/LoadCaseMenu.h"
 #include "commands/load/LoadLibraryCommands.h"
@@ -211,6 +212,7 @@ private:
     // Prints the listings, which no window shows, for the whole run.
     TBWPrintListView listingView_{&printerSettings_};
     TClipCommands clipCommands_{document_.Data(), windowState_};
+    TUndoCommands undoCommands_{document_.Data(), clipCommands_};
     TProgramLoadDialogs loadDialogs_{document_.Data(), windowState_};
     TLoadCommands loadCommands_{document_.Data(), &loadDialogs_};
     // The Plot window's diagram commands answer from every window.

@@ -109,7 +109,7 @@ TCommandTable OVReportView::EditTable() {
         {cmd::EditCut, [this] { text_->cut(); },
          [this, selected](TCommandUI& ui) { ui.Enable(selected() && !text_->isReadOnly()); }},
         {cmd::EditCopy, [this] { text_->copy(); }, [selected](TCommandUI& ui) { ui.Enable(selected()); }},
-        {cmd::EditPaste, [this] { text_->paste(); }, [this](TCommandUI& ui) { ui.Enable(text_->canPaste()); }},
+        {cmd::EditPaste, [this] { text_->paste(); }, [this](TCommandUI& ui) { ui.Enable(text_->PasteOffered()); }},
         {cmd::EditUndo, [this] { text_->undo(); },
          [this](TCommandUI& ui) { ui.Enable(text_->document()->isUndoAvailable()); }},
         {cmd::EditRedo, [this] { text_->redo(); },

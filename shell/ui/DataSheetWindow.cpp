@@ -10,6 +10,7 @@
 #include "resources/StringIds.h"
 #include "document/CommandRouting.h"
 #include "shell/ui/DataSheets.h"
+#include "tables/data/DataSheetTable.h"
 #include "tables/data/LoadTables.h"
 #include "tables/grid/GridCore.h"
 #include "views/ViewList.h"
@@ -34,6 +35,9 @@ void TDataSheetWindowView::BuildDataSheets() {
     if (!tables_.empty()) return;
     for (const TDataSheetEntry& entry : DataSheetEntries()) {
         tables_.push_back(entry.MakeTable(context_, document_));
+        // A typed cell is one undo step, named after its sheet unless the sheet names its own.
+        if (auto* data = dynamic_cast<TDataSheetTable*>(tables_.back().get()); data && !data->HasEditStep())
+            data->SetEditStep(entry.Title);
         TGridCore* grid = Sheets().AddSheet(GetStrMenuText(entry.Title), tables_.back().get(),
                                             entry.WithCaption);
         grids_.push_back(grid);

@@ -120,7 +120,11 @@ void TMainFrame::ShowDocumentTitle(const std::string& title, const std::string& 
     // The window system adds the program's name (the application's display name) itself.
     const QString caption = QString::fromStdString(title), file = QString::fromStdString(path);
     if (windowFilePath() != file) setWindowFilePath(file);
-    if (windowTitle() != caption) setWindowTitle(caption);
+    // Compared with the title given, not the one shown: a maximised window adds its own
+    // name to the shown one, and setting it back each idle pass would never end.
+    if (documentCaption_ == caption) return;
+    documentCaption_ = caption;
+    setWindowTitle(caption);
 }
 
 void TMainFrame::ActiveChildChanged(QMdiSubWindow* window) {

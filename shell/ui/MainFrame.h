@@ -3,6 +3,7 @@
 // progress control, and the MDI area holding the model windows.
 #include <QMenu>
 #include <memory>
+#include <optional>
 
 #include "platform/FileDialogs.h"
 #include "platform/qt/QtPlatform.h"
@@ -44,7 +45,8 @@ public:
 
     // The caption: the program's name and the model's title.
     // The title is the model's file title (empty while untitled), followed by the
-    // program's name once; the window also knows the model's path.
+    // program's name once; the window also knows the model's path. A maximised window's
+    // name that the MDI area adds to it stays until the model's title changes.
     void ShowDocumentTitle(const std::string& title, const std::string& path);
 
     // Rebuilds the recent-file items of the File menu.
@@ -83,6 +85,7 @@ private:
     std::unique_ptr<plat::ScopedService<plat::StatusBar>> statusScope_;
     QList<QAction*> recentItems_;
     TChildFrame* lastActive_ = nullptr;
+    std::optional<QString> documentCaption_;  // the title last given, before the MDI area's additions
     bool placing_ = false;              // a layout is moving the windows, not the user
     bool followStartUpLayout_ = false;  // no window placed since the start-up tiling
 };

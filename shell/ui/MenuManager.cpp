@@ -204,6 +204,8 @@ bool TMenuManager::InsertList(const TMenuItemList& list, int anchorCommand, int 
     const int at = std::clamp(position + offset, 0, int(items.size()));
     QAction* before = at < items.size() ? items[at] : nullptr;
     const int count = std::min(list.MaxMenuItems(), list.Count());
+    // Separators take a position but no number: the items read 1, 2, 3 ... across them.
+    int number = 0;
     for (int k = 1; k <= count; ++k) {
         TItemEntry entry;
         if (!list.GetItem(k, entry)) continue;
@@ -215,7 +217,7 @@ bool TMenuManager::InsertList(const TMenuItemList& list, int anchorCommand, int 
             const int command = list.CommandOf(k);
             if (command == 0) continue;
             SetCommandStyle(command, entry.style);
-            item = MakeAction(command, QString::fromStdString(list.MenuText(k, entry.text)), menu);
+            item = MakeAction(command, QString::fromStdString(list.MenuText(++number, entry.text)), menu);
         }
         item->setProperty(kTagProperty, tag);
         menu->insertAction(before, item);

@@ -7,7 +7,6 @@
 #include "model/queries/ModelExtents.h"
 #include "platform/KeyState.h"
 #include "resources/CommandIds.h"
-#include "commands/view/ClipCommands.h"
 #include "shell/ui/ModelView.h"
 #include "views/DisplayDialogs.h"
 #include "views/DisplayToggles.h"
@@ -83,16 +82,6 @@ TCommandTable TModelViewCommands::Table() {
          [this](TCommandUI& ui) {
              ui.Enable(view_.State()->ClipFrameStyle() != kClipFrameOff && view_.ViewCommandsEnabled());
          }},
-        {cmd::EditUndo, [this] { StepHistory(true); },
-         [this](TCommandUI& ui) {
-             ui.Enable(document_.UndoStack().CanUndo());
-             ui.SetText(document_.UndoStack().UndoMenuText());
-         }},
-        {cmd::EditRedo, [this] { StepHistory(false); },
-         [this](TCommandUI& ui) {
-             ui.Enable(document_.UndoStack().CanRedo());
-             ui.SetText(document_.UndoStack().RedoMenuText());
-         }},
         {cmd::ViewAnimate, [this] { view_.Films().FromDialog(); },
          [this](TCommandUI& ui) { ui.Enable(view_.AnimateEnabled()); }},
         {cmd::ViewSymbols,
@@ -154,14 +143,6 @@ void TModelViewCommands::BeginPan() {
     SetDrawBackColour(view_.ViewBackground());
     BeginPanMode(*view_.State());
     view_.ViewMoved();
-}
-
-void TModelViewCommands::StepHistory(bool undo) {
-    if (!(undo ? document_.UndoEdit() : document_.RedoEdit())) return;
-    // What the restored model has outside the clipping box leaves the selections.
-    TClipCommands(document_, windows_).ReapplyClipping();
-    RedrawModelViews(false);
-    RefreshAllViews();
 }
 
 }  // namespace bw

@@ -1,6 +1,6 @@
 #pragma once
 // The commands every model window answers: the display toggles, zoom, pan, shrink and the
-// fits, undo and redo, Copy and the printing, Animate, and the Symbol Display and Render
+// fits, Copy and the printing, Animate, and the Symbol Display and Render
 // dialogs with the render switch.
 #include "document/CommandRouting.h"
 #include "document/ModelDocument.h"
@@ -27,8 +27,6 @@ private:
     void FitToBox(const TViewExtents& box);
     void SizeToFitSelection();
     void BeginPan();
-    // Undo or redo one step of the history, then the step's results and every view.
-    void StepHistory(bool undo);
 
     BWThreeDView& view_;
     TModelDocument& document_;

@@ -190,10 +190,7 @@ void BWPlotView::DrawPickedView(TDrawTarget& dc) {
     }
     double unused = 0.0;
     layout_ = ComputePlotLayout(dc, JointViewLayoutRequest(drawing, rect), 0.0, unused);
-    if (plot.ShownDiagramKind == kDeflectionDiagram)
-        DrawJointDisplacementView(drawing, dc, *State(), layout_, file, plot.Picked.Joint);
-    else
-        DrawJointReactionView(drawing, dc, *State(), layout_, file, plot.Picked.Joint);
+    DrawJointView(drawing, dc, *State(), layout_, file);
 }
 
 std::string BWPlotView::GetTitle() const { return TitleOf(Caption()); }

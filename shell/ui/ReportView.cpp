@@ -1,6 +1,9 @@
 #include "shell/ui/ReportView.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -42,12 +45,19 @@ TReportView::TReportView(QWidget* parent) : QTextEdit(parent) {
     changeTimer_.setInterval(kChangeDelayMs);
     connect(&changeTimer_, &QTimer::timeout, this, &TReportView::ChangeTimerFired);
     connect(this, &QTextEdit::textChanged, this, &TReportView::ContentsChanged);
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &TReportView::ClipboardChanged);
+    ClipboardChanged();
     defaultBlock_ = textCursor().blockFormat();
     defaultBlock_.clearProperty(QTextFormat::TabPositions);
     ResetFormats(false);
 }
 
 TReportView::~TReportView() { FlushChange(); }
+
+void TReportView::ClipboardChanged() {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    clipboardPasteable_ = data && canInsertFromMimeData(data);
+}
 
 void TReportView::ContentsChanged() {
     changeTimer_.start();
@@ -206,7 +216,8 @@ int TReportView::WriteFormatted(const std::string& text, int endLine, int effect
     if (effects >= 0) selection.SetEffects(effects);
     if (sizePoints > 0) selection.SetSizePoints(sizePoints);
     if (offsetPoints != 0 || sizeDeltaPoints != 0) selection.SetOffsetAndSize(offsetPoints, sizeDeltaPoints);
-    if (symbol) selection.ApplySymbolFont();
+    // The codes become the characters they stand for, in the text's own face: the face
+    // named "Symbol" on this system need not hold them.
     WriteText(symbol ? SymbolTextToUtf8(text) : text, endLine);
     scope.Restore();
     return 1;

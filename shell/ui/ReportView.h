@@ -36,6 +36,10 @@ public:
     // Turns bold, italic or underline (a CharMask bit) on or off in the selection; on a
     // selection that mixes it, on throughout.
     void ToggleEffect(int effect);
+    // Whether Paste has something to put in. The clipboard is read when it changes, not
+    // on each idle pass: reading it is a round trip to the window system whose answer
+    // wakes the program for another pass, so an idle Report window never rested.
+    bool PasteOffered() const { return clipboardPasteable_ && !isReadOnly(); }
 
     int BeginOutput() override;
     int EndOutput() override { return 1; }
@@ -78,10 +82,12 @@ private:
     int WriteFormatted(const std::string& text, int endLine, int effects, int sizePoints, int offsetPoints,
                        int sizeDeltaPoints, bool symbol);
     void ContentsChanged();
+    void ClipboardChanged();
     void ChangeTimerFired();
 
     QTimer changeTimer_;
     bool changePending_ = false;
+    bool clipboardPasteable_ = false;
     std::function<void()> documentUpdate_;
     QTextBlockFormat defaultBlock_;
 };

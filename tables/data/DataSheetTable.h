@@ -24,13 +24,15 @@ public:
     void StoreCellStyle(int row, int column, TCellData& cell) final;
     int GetChoiceList(int row, int column, TChoiceList& list) final;
 
-protected:
-    virtual void StoreDataCell(int row, int column, TCellData& cell) = 0;
     // Each stored cell of the sheet is one undo step of this name.
     void SetEditStep(TTextId step) {
         stepList_ = step.list;
         stepItem_ = step.item;
     }
+    bool HasEditStep() const { return stepList_ != 0; }
+
+protected:
+    virtual void StoreDataCell(int row, int column, TCellData& cell) = 0;
     // The choices of one cell; none by default.
     virtual void AddChoices(int row, int column, TChoiceList& list);
 

@@ -107,6 +107,21 @@ TEST_F(Busy, StatusBarProgressKeepsTheOuterOperationAbortable) {
     EXPECT_EQ(IsAborted(), 0);
 }
 
+// What the polls held (keys, clicks, the paints of windows a closed dialog uncovered) is
+// given back when the last poller goes: the busy state's end, or the end of a status-bar
+// progress that outlived it.
+TEST_F(Busy, TheHeldInputIsGivenBackWhenNothingPollsAnyMore) {
+    BeginProgress("", "Analysing", 10);
+    BeginBusy(2);
+    EndBusy();
+    const int ends = input.busyEnds;
+    input.Advance(400);
+    PumpProgress();
+    EXPECT_GT(input.polls, 0) << "the progress still polls";
+    EndProgress();
+    EXPECT_EQ(input.busyEnds, ends + 1) << "the progress's polls ended";
+}
+
 TEST_F(Busy, ScopeWithKindMinusOneHoldsNoState) {
     {
         TBusyScope none(-1);

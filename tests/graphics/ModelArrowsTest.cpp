@@ -93,6 +93,33 @@ TEST_F(DrawnArrows, ALabelRunsAlongItsArrowAndStaysUpright) {
     EXPECT_EQ(dc.GetFont().logFont.escapement, 0);
 }
 
+// A label beside an arrow at the window's edge is moved in to be read whole, from either
+// edge; one with room keeps its place beyond the tip.
+TEST_F(DrawnArrows, ALabelBesideAnArrowAtTheEdgeStaysInsideTheWindow) {
+    struct TCase {
+        double x, dx;  // base and vector along x, m (10 px/m about screen x 215)
+        bool atEdge;
+    };
+    const TCase cases[] = {{-20.0, -1.0, true}, {20.0, 1.0, true}, {0.0, 1.0, false}, {0.0, -1.0, false}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.x);
+        dc.ops.clear();
+        TModelArrow a = Arrow({c.x, 0, 0}, {c.dx, 0, 0});
+        a.label = "5.031";
+        a.drawLabel = true;
+        a.labelBeside = true;
+        DrawModelArrow(dc, view, a);
+        const std::vector<TDrawOp> texts = OpsOf(K::Text);
+        ASSERT_EQ(texts.size(), 1u);
+        const int left = texts[0].points.at(0).x, right = left + dc.GetTextWidth("5.031");
+        EXPECT_GE(left, 0);
+        EXPECT_LE(right, 430);
+        const int tip = view.ProjectToScreen({c.x + c.dx, 0, 0}).x;
+        if (c.atEdge) EXPECT_TRUE(left == 0 || right == 430);
+        else EXPECT_TRUE(c.dx > 0 ? left > tip : right < tip) << "beyond the tip";
+    }
+}
+
 TEST_F(DrawnArrows, AMomentArrowIsCentredOnItsPointAtEveryLength) {
     struct TCase {
         TPoint3D v;

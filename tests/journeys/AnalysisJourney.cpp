@@ -118,7 +118,7 @@ TEST_F(AnalysisJourney, TrussDiagonalsGoSlackUnderTensionOnlyAnalysis) {
     });
     Menu({"Analyze", "Analyse..."});
     ASSERT_TRUE(WaitUntil([this] { return Document().Results().ResultsUsable({0, 1, 1}); }));
-    Menu({"Load", "Nonlinear Results"});
+    Menu({"Case", "Nonlinear Results"});
     EXPECT_EQ(Document().ShownKey(), (ResultKey{0, 1, 1}));
     // Members 14 to 21 are the diagonals, two crossed ones per panel, in panel order.
     const int diagonals[4][2] = {{14, 15}, {16, 17}, {18, 19}, {20, 21}};
@@ -131,7 +131,7 @@ TEST_F(AnalysisJourney, TrussDiagonalsGoSlackUnderTensionOnlyAnalysis) {
         EXPECT_LT(std::fabs(a) > std::fabs(b) ? a : b, -1.0) << "the other in tension";
     }
     // The linear results of the same case keep every diagonal working.
-    Menu({"Load", "Linear Results"});
+    Menu({"Case", "Linear Results"});
     EXPECT_EQ(Document().ShownKey(), (ResultKey{0, 0, 1}));
     EXPECT_GT(std::fabs(std::stod(ResultCell(2 * 15 - 1, kAxialColumn))), 1.0);
     WhenOpens([this](QWidget& d) { Press(d, "No"); });
@@ -176,7 +176,7 @@ TEST_F(AnalysisJourney, FrameWithMassesStepsAndEnvelopes) {
     } envelopes[] = {{"Maximum Envelope", largest}, {"Minimum Envelope", smallest}, {"Absolute Envelope", magnitude}};
     for (const auto& envelope : envelopes) {
         SCOPED_TRACE(envelope.item);
-        Menu({"Load", envelope.item});
+        Menu({"Time", envelope.item});
         EXPECT_EQ(PlotCaption(), shown + envelope.item + " Mz' (kN-m)");
         EXPECT_EQ(ResultTitle(), std::string("Ground 0.1 g along X - ") + envelope.item);
         const std::string tip = PlotTip(column);

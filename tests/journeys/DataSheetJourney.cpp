@@ -68,15 +68,15 @@ protected:
                     return true;
         return false;
     }
-    // Whether the Load menu offers the item now, as the user sees it when the menu opens.
-    bool LoadMenuItemEnabled(const QString& text) {
-        Menu({"Load"});
+    // Whether the Case menu offers the item now, as the user sees it when the menu opens.
+    bool CaseMenuItemEnabled(const QString& text) {
+        Menu({"Case"});
         QMenu* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         bool enabled = false, found = false;
         if (menu)
             for (QAction* a : menu->actions())
                 if (ItemText(a->text()) == text) found = true, enabled = a->isEnabled();
-        EXPECT_TRUE(found) << "the Load menu has no " << text.toStdString();
+        EXPECT_TRUE(found) << "the Case menu has no " << text.toStdString();
         Key(Qt::Key_Escape);
         return enabled;
     }
@@ -146,6 +146,36 @@ TEST_F(DataSheetJourney, TypingACoordinateMovesTheJointAndBlocksCopyAndPaste) {
     EXPECT_EQ(Document().Numbers().decimals, 1);
 }
 
+// A typed cell is one step of the model's history, which the Data and Result windows
+// take back and do again as the Frame window does.
+TEST_F(DataSheetJourney, ATypedCellIsOneUndoStepTakenBackFromTheDataWindow) {
+    Start(ExamplesFolder() + "/building.bwd");
+    Menu({"Window", "Editing Layout"});
+    Menu({"Window", "2 Data"});
+    ShowTab("Joints");
+    const TPoint3D before = Joint(13);
+    const std::string beforeText = CellText(13, kX);
+    ASSERT_NE(before.x, 1.5);
+
+    Click(Cells(), CellCentre(13, kX));
+    Type("1.5");
+    Key(Qt::Key_Return);
+    ASSERT_DOUBLE_EQ(Joint(13).x, 1.5);
+
+    Key(Cells(), Qt::Key_Z, Qt::ControlModifier);
+    Settle(50);
+    EXPECT_DOUBLE_EQ(Joint(13).x, before.x) << "the typed-over value is back";
+    EXPECT_EQ(CellText(13, kX), beforeText);
+
+    // Redo from the Result window by its menu item, named after the sheet.
+    Menu({"Window", "4 Result"});
+    Menu({"Edit", "Redo (Joints)"});
+    EXPECT_DOUBLE_EQ(Joint(13).x, 1.5);
+    Menu({"Window", "2 Data"});
+    Menu({"Edit", "Undo (Joints)"});
+    EXPECT_DOUBLE_EQ(Joint(13).x, before.x);
+}
+
 TEST_F(DataSheetJourney, ATextThatIsNoNumberIsRefusedWithItsReasonAndTheCellStaysInEdit) {
     Start(ExamplesFolder() + "/building.bwd");
     Menu({"Window", "Editing Layout"});
@@ -193,12 +223,12 @@ TEST_F(DataSheetJourney, TheLoadCaseBarAndCommandsServeTheSheetsOfTheShownCase) 
         ShowTab(tab.title);
         Settle();
         EXPECT_EQ(bar->isEnabled(), tab.takesCase) << tab.title;
-        EXPECT_EQ(LoadMenuItemEnabled("Load Case..."), tab.takesCase) << tab.title;
-        EXPECT_EQ(LoadMenuItemEnabled("2 Floor load"), tab.takesCase) << tab.title;
+        EXPECT_EQ(CaseMenuItemEnabled("Load Case..."), tab.takesCase) << tab.title;
+        EXPECT_EQ(CaseMenuItemEnabled("2 Floor load"), tab.takesCase) << tab.title;
     }
     // On a load sheet the second case is chosen from the list and its loads are shown.
     ShowTab("Joint Loads");
-    Menu({"Load", "2 Floor load"});
+    Menu({"Case", "2 Floor load"});
     EXPECT_EQ(bar->currentText().toStdString(), "2  Floor load");
     EXPECT_EQ(Document().ShownKey().index, 2);
 }

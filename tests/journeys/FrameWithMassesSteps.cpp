@@ -13,7 +13,7 @@ void FrameWithMassesJourney::ShowModeShapeOne() {
     });
     Menu({"Analyze", "Analyse..."});
     Menu({"Window", "Result Layout"});
-    Menu({"Load", "6 Mode Shape 1"});
+    Menu({"Case", "4 Mode Shape 1"});
     ASSERT_EQ(Document().ShownKey().kind, 1);
 }
 
@@ -29,10 +29,10 @@ void FrameWithMassesJourney::AnalyseTheGroundMotion() {
     });
     Menu({"Analyze", "Analyse..."});
     ASSERT_TRUE(WaitUntil([this] { return Document().ResultsFile().HasCase(2); }));
-    Menu({"Load", "4 Ground 0.1 g along X"});
+    Menu({"Case", "3 Ground 0.1 g along X"});
     ASSERT_EQ(Document().ShownKey().kind, 2);
     Menu({"Window", "5 Plot"});
-    Menu({"Load", "5 Step 5  t=0.05"});
+    Menu({"Time", "5 Step 5  t=0.05"});
 }
 
 }  // namespace bw::journey

@@ -51,10 +51,10 @@ TEST_F(LoadWindowJourney, ThePickedCasesDistributedLoadStandsOverTheBeam) {
     ASSERT_GE(Document().Model().LoadCases.Case(2).MemberLoads.Count(), 1);
     ASSERT_TRUE(ChooseProjection(kLoadWindow, dlg::View::Front));
 
-    Menu({"Load", CaseItem(1)});
+    Menu({"Case", CaseItem(1)});
     ASSERT_EQ(Document().ShownKey().index, 1);
     const QImage empty = Shot(View(kLoadWindow), "load-window-no-loads");
-    Menu({"Load", CaseItem(2)});
+    Menu({"Case", CaseItem(2)});
     ASSERT_EQ(Document().ShownKey().index, 2);
     const QImage loaded = Shot(View(kLoadWindow), "load-window-roof-load");
 
@@ -63,7 +63,7 @@ TEST_F(LoadWindowJourney, ThePickedCasesDistributedLoadStandsOverTheBeam) {
     EXPECT_GT(ShareChanged(empty, loaded, true), 0.95);
     EXPECT_EQ(ShareChanged(empty, loaded, false), 0.0);
     // Picking the empty case again takes the symbol away.
-    Menu({"Load", CaseItem(1)});
+    Menu({"Case", CaseItem(1)});
     EXPECT_EQ(ShareChanged(empty, Shot(View(kLoadWindow), "load-window-no-loads-again"), true), 0.0);
 }
 

@@ -18,6 +18,7 @@
 #include "shell/ui/Application.h"
 #include "shell/ui/ChildFrame.h"
 #include "views/ColourSettings.h"
+#include "views/SupportSymbols.h"
 
 namespace bw::journey {
 namespace {
@@ -60,10 +61,13 @@ protected:
     }
 };
 
-// The picture of symbol `number` with its hot spot at `at`: its ink in black and what lies
-// between its ink in a row in the paper's white. "" when it is so; else where it is not.
+// The picture of symbol `number` with its hot spot at `at`, each of its pixels drawn as
+// the Frame window draws a joint's symbols (kJointSymbolMagnification wide): its ink in
+// black and what lies between its ink in a row in the paper's white. "" when it is so;
+// else where it is not.
 std::string SymbolShownWhole(const QImage& picture, const TSymbol& symbol, QPoint at) {
-    const TIntRect r = symbol.TargetRect(at.x(), at.y(), true);
+    const int k = kJointSymbolMagnification;
+    const TIntRect r = symbol.TargetRect(at.x(), at.y(), true, k);
     for (int row = 0; row < symbol.Size(); ++row) {
         int first = -1, last = -1;
         for (int c = 0; c < symbol.Size(); ++c)
@@ -73,8 +77,10 @@ std::string SymbolShownWhole(const QImage& picture, const TSymbol& symbol, QPoin
             }
         for (int c = first; first >= 0 && c <= last; ++c) {
             const QRgb want = symbol.IsInk(c, row) ? kInk : kPaper;
-            if (picture.pixel(r.left + c, r.top + row) != want)
-                return "row " + std::to_string(row) + " column " + std::to_string(c);
+            for (int dy = 0; dy < k; ++dy)
+                for (int dx = 0; dx < k; ++dx)
+                    if (picture.pixel(r.left + c * k + dx, r.top + row * k + dy) != want)
+                        return "row " + std::to_string(row) + " column " + std::to_string(c);
         }
     }
     return {};
@@ -184,7 +190,7 @@ TEST_F(ModelWindowsJourney, TheLoadWindowNamesItsCaseAndShowsTheDistributedLoadS
     Settle(100);
     EXPECT_TRUE(Frame(3).windowTitle().startsWith(QStringLiteral("Load View - ")));
     EXPECT_TRUE(Frame(3).windowTitle().contains(QStringLiteral("Self weight"))) << Frame(3).windowTitle().toStdString();
-    Menu({"Load", "2 Floor load"});
+    Menu({"Case", "2 Floor load"});
     Settle(100);
     EXPECT_TRUE(Frame(3).windowTitle().contains(QStringLiteral("Floor load"))) << Frame(3).windowTitle().toStdString();
 

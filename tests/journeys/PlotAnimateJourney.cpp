@@ -132,7 +132,7 @@ TEST_F(PlotAnimateJourney, TheGroundMotionsIncrementsArePlayedOneAfterAnother) {
     EXPECT_EQ(Shot(PlotView(), "plot-after-increments"), before) << "step 5 shown again";
 
     // From an envelope the film runs through the increments too, and the envelope comes back.
-    Menu({"Load", "Maximum Envelope"});
+    Menu({"Time", "Maximum Envelope"});
     EXPECT_EQ(Animate(dlg::Animate::Steps).frames, increments + 1);
     EXPECT_EQ(Document().ResultsFile().Entry(c).shownEnvelope, Envelope::Maximum);
 }

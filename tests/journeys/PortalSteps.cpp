@@ -95,7 +95,7 @@ void PortalJourney::AddRoofLoad() {
         Fill(*Control(d, dlg::StaticCase::Name), QString::fromLatin1(portal.caseName));
         Press(d, "OK");
     });
-    Menu({"Load", "Add Case", "Static..."});
+    Menu({"Case", "Add Case", "Static..."});
     // The Load window keeps a selection of its own, which the loads go on.
     Menu({"Window", "3 Load"});
     Menu({"Edit", "Select", "Horizontal"});

@@ -290,11 +290,11 @@ protected:
         return texts;
     }
     void DrawJoint(int joint) {
+        plot.Picked.Joint = joint;
         double unused = 0.0;
         layout = ComputePlotLayout(dc, JointViewLayoutRequest(drawing, GetViewDrawRect(view)), 0.0, unused);
         dc.ops.clear();
-        if (plot.ShownDiagramKind == kDeflectionDiagram) DrawJointDisplacementView(drawing, dc, view, layout, nullptr, joint);
-        else DrawJointReactionView(drawing, dc, view, layout, nullptr, joint);
+        DrawJointView(drawing, dc, view, layout, nullptr);
     }
 };
 
@@ -322,6 +322,18 @@ TEST_F(PlotJointView, ASupportListsItsReactionsAndDisplacements) {
     }
     EXPECT_EQ(dotted, 2);
     EXPECT_EQ(solid, 2);
+}
+
+// The knee has no support: with the moment diagram shown it lists its displacements, as
+// the caption says, and its time history is the displacements'.
+TEST_F(PlotJointView, AJointWithoutReactionsListsItsDisplacementsWhateverDiagramIsShown) {
+    ASSERT_NE(plot.ShownDiagramKind, kDeflectionDiagram);
+    DrawJoint(2);
+    EXPECT_EQ(Column(0), (std::vector<std::string>{"dx", "dy", "dz", "Øx", "Øy", "Øz"}));
+    const std::string caption = PlotCaptionText(model, store, nullptr, drawing.key, plot, PlotViewMode::Joint, {});
+    EXPECT_NE(caption.find("Displacements"), std::string::npos) << caption;
+    DrawJoint(1);
+    EXPECT_EQ(Column(0)[0], "Rx") << "the support keeps its reactions";
 }
 
 TEST_F(PlotJointView, AJointWithItsOwnAxesListsPrimedReactions) {

@@ -11,6 +11,8 @@
 #include "core/settings/SettingsStore.h"
 #include "core/units/UnitConversion.h"
 #include "model/queries/MemberEnds.h"
+#include "mechanics/along/DiagramTypes.h"
+#include "results/MemberResultsSource.h"
 #include "results/ResultMaxima.h"
 #include "tests/analysis/ModalFixture.h"
 #include "plot/DeflectedShape.h"
@@ -41,6 +43,11 @@ protected:
         store.Family(ResultFamily::Modes).slots[0] = Slot(1);
         store.Family(ResultFamily::Modes).largestDisplacement = store.Family(0).largestDisplacement;
         store.modeFrequencies = {2.0};
+        // The largest deflection is the static case's, whose slot the mode holds.
+        TStoreMaximaTable maxima(store);
+        double largest = 0.0;
+        GetDiagramMaximum(maxima, {0, 0, 1}, kDeflectionDiagram, largest);
+        SetDiagramMaximum(maxima, {1, 0, 1}, kDeflectionDiagram, largest);
         return {1, 0, 1};
     }
     std::vector<std::string> Texts() const {
@@ -70,15 +77,24 @@ TEST_F(PlotWindow, CaptionsNameTheCaseAndWhatIsShown) {
               std::string::npos);
 }
 
-TEST_F(PlotWindow, ModeShapesShowNoReactionsAndNoActionDiagrams) {
+// A mode shape has neither actions nor reactions: with the moment diagram chosen it shows
+// its deflected shape.
+TEST_F(PlotWindow, ModeShapesShowTheirDeflectedShapeAndNoReactionsWhateverDiagramIsChosen) {
+    flags.plotValues = 0;
     DrawPlotDiagrams(drawing, dc, view, box);
     EXPECT_FALSE(Texts().empty()) << "the static case's reaction values";
     dc.ops.clear();
     drawing.key = AddModeShape();
+    ASSERT_EQ(plot.ShownDiagramKind, 1);
     Prepare();
     DrawPlotDiagrams(drawing, dc, view, box);
-    EXPECT_TRUE(Texts().empty());
-    EXPECT_TRUE(OfKind(dc.ops, Kind::Line).empty()) << "no moment diagram for a mode shape";
+    EXPECT_TRUE(Texts().empty()) << "no reaction values";
+    EXPECT_EQ(drawing.table->Picture(1, view.Projection()), nullptr) << "no moment diagram";
+    const TgmPicture* shape = drawing.table->Picture(kDeflectionDiagram, view.Projection());
+    ASSERT_NE(shape, nullptr) << "the deflected shape is drawn";
+    const auto elements = OpsByElement(*shape);
+    ASSERT_EQ(elements.size(), 3u);
+    for (const auto& ops : elements) EXPECT_GT(Segments(ops), 0u);
 }
 
 TEST_F(PlotWindow, TheDeflectedShapeHasPrecisionPointsPerMemberAndOffsetsAsLinks) {

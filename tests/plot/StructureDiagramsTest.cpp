@@ -43,17 +43,29 @@ TEST_F(StructureDiagrams, TheLargestMomentLabelIsThePortalsMidspanMoment) {
     EXPECT_NE(std::find(texts.begin(), texts.end(), expected), texts.end()) << expected;
 }
 
-TEST_F(StructureDiagrams, AnUnloadedMemberHasFourStationsALoadedOneMore) {
-    const TgmPicture* picture = Recorded(1);
-    ASSERT_NE(picture, nullptr);
-    const auto elements = OpsByElement(*picture);
-    ASSERT_EQ(elements.size(), 3u);
-    // From the axis end through each station and back to the other axis end.
-    EXPECT_EQ(Segments(elements[0]), 5u);
-    EXPECT_EQ(Segments(elements[2]), 5u);
-    EXPECT_GT(Segments(elements[1]), 5u);
-    // The area under each diagram is shaded.
-    EXPECT_EQ(OfKind(elements[0], Kind::FillPolygon).size(), 1u);
+// From the axis end through each station and back to the other axis end: an unloaded
+// column's four stations make five segments. The beam's moment under its load over the
+// whole span is a parabola, drawn in 20 chords at the default precision (each misses the
+// curve by 1/400 of its rise) and 26 at the highest (27 stations, 25 inside).
+TEST_F(StructureDiagrams, AnUnloadedMemberHasFourStationsALoadedOneEnoughForItsCurve) {
+    struct Case {
+        int precision;
+        std::size_t inside;  // stations strictly between the beam's end pairs
+    };
+    for (const Case c : {Case{7, 19}, Case{27, 25}}) {
+        SCOPED_TRACE(c.precision);
+        plot.PlotPrecision = c.precision;
+        drawing.table->ClearKind(1, view.Projection(), false);
+        const TgmPicture* picture = Recorded(1);
+        ASSERT_NE(picture, nullptr);
+        const auto elements = OpsByElement(*picture);
+        ASSERT_EQ(elements.size(), 3u);
+        EXPECT_EQ(Segments(elements[0]), 5u);
+        EXPECT_EQ(Segments(elements[2]), 5u);
+        EXPECT_EQ(Segments(elements[1]), 5u + c.inside);
+        // The area under each diagram is shaded.
+        EXPECT_EQ(OfKind(elements[0], Kind::FillPolygon).size(), 1u);
+    }
 }
 
 TEST_F(StructureDiagrams, LabelsFallOnTheClassifiedStations) {

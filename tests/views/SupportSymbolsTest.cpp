@@ -272,7 +272,7 @@ std::vector<TDrawOp> SymbolOps(const TSymbolList& symbols, int m, TIntPoint p, c
     dc.Begin(nullptr, false);
     dc.SetPictureMode(picture);
     dc.SetTextColour(colour);
-    if (const TSymbol* s = symbols.GetSymbol(m)) DrawSymbolOnGround(dc, *s, p.x, p.y);
+    if (const TSymbol* s = symbols.GetSymbol(m)) DrawSymbolOnGround(dc, *s, p.x, p.y, kJointSymbolMagnification);
     dc.End();
     return dc.ops;
 }
@@ -353,6 +353,30 @@ TEST_F(SupportFamilies, SupportsDrawTheirSymbolsAtTheJointsInTheirColours) {
                                                       {229, {235, 115}, grey},
                                                       {237, {215, 95}, blue},
                                                       {349, {255, 75}, blue}}));
+}
+
+// A fixed support's 12-pixel picture is drawn at twice its size, 24 pixels, on a screen
+// of 96 dpi, with its hot spot on the joint: each ink pixel (px, py) becomes the square
+// of two pixels from (x - 2 hx + 2 px, y - 2 hy + 2 py).
+TEST_F(SupportFamilies, SupportSymbolsAreDrawnTwiceTheirPictureSizeAboutTheirHotSpot) {
+    AddSupport(1, Flags({1, 2, 3, 4, 5, 6}));  // fixed: 331 + (+y 1), at (215, 115)
+    const TSymbol& fixed = *symbols.GetSymbol(332);
+    const TIntPoint hot = fixed.GetHotSpot();
+    TIntRect ink{1000, 1000, -1000, -1000};
+    for (int py = 0; py < fixed.Size(); ++py)
+        for (int px = 0; px < fixed.Size(); ++px)
+            if (fixed.IsInk(px, py))
+                ink = {std::min(ink.left, px), std::min(ink.top, py), std::max(ink.right, px), std::max(ink.bottom, py)};
+    ASSERT_LE(ink.left, ink.right);
+    TIntRect drawn{1000, 1000, -1000, -1000};
+    for (const TDrawOp& op : Draw(DrawSupportSymbols))
+        if (op.kind == TDrawOp::Kind::FillRect)
+            drawn = {std::min(drawn.left, op.rect.left), std::min(drawn.top, op.rect.top),
+                     std::max(drawn.right, op.rect.right), std::max(drawn.bottom, op.rect.bottom)};
+    EXPECT_EQ(drawn.left, 215 - 2 * hot.x + 2 * ink.left);
+    EXPECT_EQ(drawn.top, 115 - 2 * hot.y + 2 * ink.top);
+    EXPECT_EQ(drawn.right, 215 - 2 * hot.x + 2 * ink.right + 1);
+    EXPECT_EQ(drawn.bottom, 115 - 2 * hot.y + 2 * ink.bottom + 1);
 }
 
 TEST_F(SupportFamilies, JointsMaskedClippedAwayOrOffTheDeviceGetNoSymbol) {

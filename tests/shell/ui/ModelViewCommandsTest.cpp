@@ -1,6 +1,6 @@
 // The commands every model window answers, on the shared view over a portal frame: zoom,
-// pan, shrink and the fits, the display toggles, undo and redo, the render switch, Copy's
-// enabling and Find.
+// pan, shrink and the fits, the display toggles, the render switch, Copy's enabling and
+// Find.
 #include <gtest/gtest.h>
 
 #include "graphics/ClipBox.h"
@@ -137,37 +137,6 @@ TEST_F(ModelViewCommands, TheDisplayTogglesFlipTheSharedSwitchesWithTheirCheckMa
     platform.keys.Release(plat::Key::Shift);
     EXPECT_EQ(flags.forceReactions, 1);
     EXPECT_EQ(flags.reactionValues, 1);
-}
-
-TEST_F(ModelViewCommands, UndoAndRedoFollowTheHistory) {
-    auto view = Make(kFrameWindow);
-    TCommandUI ui;
-    ASSERT_TRUE(view->OnUpdateCommand(cmd::EditUndo, ui));
-    EXPECT_FALSE(ui.enabled) << "nothing to undo";
-    EXPECT_EQ(ui.text, "&Undo\tCtrl+Z");
-
-    // An edit: a joint added in the step "Free Joint".
-    const int joints = document.Model().Joints.Count();
-    document.BeginUndoStep(texts::General::FreeJoint);
-    ASSERT_TRUE(document.Model().AddJoint({6, 8, 0}));
-    document.MarkChanged(Change::Geometry);
-    document.EndUndoStep();
-    ui = {};
-    view->OnUpdateCommand(cmd::EditUndo, ui);
-    EXPECT_TRUE(ui.enabled);
-    EXPECT_EQ(ui.text, "&Undo (Free Joint)\tCtrl+Z");
-
-    EXPECT_TRUE(view->CommandNotify(cmd::EditUndo));
-    EXPECT_EQ(document.Model().Joints.Count(), joints);
-    ui = {};
-    view->OnUpdateCommand(cmd::EditUndo, ui);
-    EXPECT_FALSE(ui.enabled) << "the one edit is undone";
-    ui = {};
-    view->OnUpdateCommand(cmd::EditRedo, ui);
-    EXPECT_TRUE(ui.enabled);
-    EXPECT_EQ(ui.text, "&Redo (Free Joint)\tCtrl+Y");
-    EXPECT_TRUE(view->CommandNotify(cmd::EditRedo));
-    EXPECT_EQ(document.Model().Joints.Count(), joints + 1);
 }
 
 TEST_F(ModelViewCommands, RenderingAnswersInTheThreeDViewAndCopyNeedsAJoint) {

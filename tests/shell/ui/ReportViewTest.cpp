@@ -2,6 +2,8 @@
 // change timer, and the Report window's batches through the RTF writer.
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -76,7 +78,7 @@ TEST_F(ReportViewTest, EachFormattedWriteSetsOnlyItsOwnAttributes) {
         bool bold, italic, underline;
         double points;
         int offsetTwips;
-        bool symbol;
+        bool symbol;  // written as codes of the Symbol font
     };
     const Case cases[] = {
         {"title", &TReportView::WriteTitle, true, false, true, 18, 0, false},
@@ -104,13 +106,31 @@ TEST_F(ReportViewTest, EachFormattedWriteSetsOnlyItsOwnAttributes) {
         EXPECT_EQ(f.fontUnderline(), c.underline) << c.name;
         EXPECT_EQ(f.fontPointSize(), c.points) << c.name;
         EXPECT_EQ(CharOffsetTwips(f), c.offsetTwips) << c.name;
-        EXPECT_EQ(f.fontFamilies().toStringList().value(0) == "Symbol", c.symbol) << c.name;
+        // Symbol codes too are shown in the text's face, as the characters they stand for.
+        EXPECT_EQ(f.fontFamilies(), FormatAt(view, 0).fontFamilies()) << c.name;
         const QTextCharFormat after = FormatAt(view, view.toPlainText().size() - 1);
         EXPECT_TRUE(SameCharFormat(after, CharMask::All, FormatAt(view, 0), CharMask::All)) << c.name;
     }
+    // The log's ≤, φ, Δ and ∗ among its text, in the text's face on screen and in print.
     view.ResetFormats(false);
-    view.WriteSymbol("a\xA3", 0);
-    EXPECT_EQ(view.toPlainText(), QString::fromUtf8("α≤")) << "Symbol codes shown as their characters";
+    view.WriteText("M", 0);
+    view.WriteSymbol("\xA3\x66\x44\x2A", 0);
+    EXPECT_EQ(view.toPlainText(), QString::fromUtf8("M≤φΔ∗")) << "Symbol codes shown as their characters";
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_EQ(FormatAt(view, i).fontFamilies(), FormatAt(view, 0).fontFamilies()) << i;
+}
+
+// Paste is offered while the clipboard holds text, and never into a read-only report.
+TEST_F(ReportViewTest, PasteFollowsTheClipboard) {
+    QGuiApplication::clipboard()->setText(QStringLiteral("pasted"));
+    EXPECT_TRUE(view.PasteOffered());
+    view.setReadOnly(true);
+    EXPECT_FALSE(view.PasteOffered());
+    view.setReadOnly(false);
+    QGuiApplication::clipboard()->clear();
+    EXPECT_FALSE(view.PasteOffered());
+    QGuiApplication::clipboard()->setText(QStringLiteral("again"));
+    EXPECT_TRUE(view.PasteOffered());
 }
 
 TEST_F(ReportViewTest, PicturesAndTheReservedOperationAreNotDoneAndChangeNothing) {

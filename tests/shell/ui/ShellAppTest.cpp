@@ -438,7 +438,7 @@ TEST_F(ShellApp, EveryMenuItemHasAHandler) {
         }
     }
     for (QAction* a : unhandled) ADD_FAILURE() << "no handler for " << a->text().toStdString();
-    const QStringList expected = {"&File", "&Edit", "&View", "&Geometry", "Fra&me", "&Load", "Analy&ze", "De&sign", "&Results", "&Window", "&Help"};
+    const QStringList expected = {"&File", "&Edit", "&View", "&Geometry", "Fra&me", "&Load", "&Case", "&Time", "Analy&ze", "De&sign", "&Results", "&Window", "&Help"};
     QStringList titles;
     for (QAction* a : app->GetMainFrame()->menuBar()->actions()) titles << a->text();
     EXPECT_EQ(titles, expected);

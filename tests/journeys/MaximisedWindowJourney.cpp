@@ -1,0 +1,76 @@
+// A model window maximised as a user does it (a double click on its caption): the main
+// window's title names the document and the window, and the idle program leaves it alone;
+// a new name while maximised, and a layout that restores it, give the title as they should.
+#include <QEvent>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include "shell/ui/ChildFrame.h"
+#include "tests/journeys/Journey.h"
+
+namespace bw::journey {
+namespace {
+
+// Counts the title changes of a window while it lives.
+class TitleChanges : public QObject {
+public:
+    explicit TitleChanges(QWidget& window) { window.installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::WindowTitleChange) ++count;
+        return false;
+    }
+};
+
+// Where a child window's caption bar is: inside its frame, above its widget.
+QPoint CaptionPoint(const TChildFrame& child) {
+    const QWidget* inside = child.widget();
+    return {child.width() / 2, inside ? inside->geometry().top() / 2 : 8};
+}
+
+class MaximisedWindowJourney : public Journey {};
+
+TEST_F(MaximisedWindowJourney, AMaximisedWindowLeavesTheTitleAloneWhileIdle) {
+    Start(ExamplesFolder() + "/portal.bwd");
+    const QString caption = Title();
+    ASSERT_TRUE(caption.startsWith(QStringLiteral("portal.bwd"))) << caption.toStdString();
+    TChildFrame& plot = Frame(5);
+    DoubleClick(plot, CaptionPoint(plot));
+    ASSERT_TRUE(WaitUntil([&plot] { return plot.isMaximized(); }));
+    Settle(200);
+    // The window's name is shown after the document's, in brackets.
+    EXPECT_EQ(Title(), caption + QStringLiteral(" - [") + plot.windowTitle() + u']');
+
+    // Idle: the title is never set again.
+    TitleChanges changes(Main());
+    Settle(500);
+    EXPECT_EQ(changes.count, 0);
+    EXPECT_EQ(Title(), caption + QStringLiteral(" - [") + plot.windowTitle() + u']');
+
+    // Saved under another name while maximised, the new name leads.
+    const std::string renamed = File("renamed.bwd");
+    WhenOpens([&](QWidget& d) { AnswerFileDialog(d, renamed); });
+    Menu({"File", "Save As..."});
+    ASSERT_TRUE(WaitUntil([this] { return PendingWindows() == 0; }));
+    Settle(200);
+    EXPECT_EQ(Title(), QStringLiteral("renamed.bwd - [") + plot.windowTitle() + u']');
+
+    // Placed by a layout (the Plot window in a quarter), the title follows the window that
+    // layout maximises, if any.
+    Menu({"Window", "Result Layout"});
+    Settle(200);
+    EXPECT_FALSE(plot.isMaximized());
+    QString expected = QStringLiteral("renamed.bwd");
+    for (QMdiSubWindow* window : Main().findChild<QMdiArea*>()->subWindowList())
+        if (window->isMaximized()) expected += QStringLiteral(" - [") + window->windowTitle() + u']';
+    EXPECT_EQ(Title(), expected);
+    TitleChanges restored(Main());
+    Settle(300);
+    EXPECT_EQ(restored.count, 0);
+}
+
+}  // namespace
+}  // namespace bw::journey
