@@ -189,10 +189,8 @@ void TModelDocument::ClearModelState() {
     model_.TimeHistoryCases.Reset();
     // The request's number of modes is the user's choice and outlives the model.
     model_.DynamicCaseCount = 0;
-    int number = 0;
-    model_.LoadCases.AddCase(CaseType::Ordinary, number);
+    AddFirstCase(model_);
     SetCurrentResultKey({0, 0, 1}, false);
-    SetDefaultCaseName(model_, 1);
     FreeAllResults();
     extents_ = kEmptyModelBox;
     DiscardResults(ResultFamily::All, 0);
