@@ -133,6 +133,9 @@ void TModelDocument::Send() {
     TDocumentChange change = std::move(pending_);
     pending_ = {};
     if (change.kinds == 0 && change.marks.empty()) return;
+    // Every reader of the stored lengths (sheets, listings, checks, plots) sees the geometry
+    // as edited; a model read or replaced keeps the design lengths its file gave.
+    if (change.kinds & Change::Geometry) model_.ComputeMemberGeometry(!(change.kinds & Change::NewModel));
     if (follower_) follower_->FollowChange(change);
     // A listener may subscribe or leave while it hears.
     const std::vector<TDocumentListener*> listeners = listeners_;
