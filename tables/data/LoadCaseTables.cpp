@@ -168,6 +168,7 @@ void TLoadCasesTable::Rename(int row, const std::string& name) {
         Context().ShowError(0, lists::General, kNameTooLongItem, {});
         return;
     }
+    if (RefuseUnstorableText(TStoredField::Name, StoredItemName(TStoredItem::LoadCase, row), name)) return;
     if (name == loadCase.Name) return;
     loadCase.Name = name;
     // The case menus, the load-case bar and the factor headers follow the loads' change.
