@@ -18,8 +18,28 @@ protected:
     void KeepMessage(QString& said) {
         WhenOpens([this, &said](QWidget& box) {
             if (auto* message = qobject_cast<QMessageBox*>(&box)) said = message->text();
+            Keep(Picture(box), "refused-import");
             Press(box, "OK");
         });
+    }
+    // File > Import > FORTRAN Text of a two-joint model with one load case, over the
+    // building; the message that refuses it. The model on screen stays the one opened.
+    QString ImportRefused(const std::string& caseName, const std::string& jointLoads) {
+        Start(ExamplesFolder() + "/building.bwd");
+        const int joints = Document().Model().Joints.Count();
+        const std::string path = File("refused.txt");
+        std::ofstream(path) << "refused\nMETRIC\nJOINTS\n2\n1 0 0 0\n2 4 0 0\nMEMBERS\n1\n1 1 2 1 1 0\nSECTIONS\n0\n"
+                               "RESTRAINTS\n1\n1 1 1 1 1 1 1 1 0 0 0 0 0 0\nSPRINGS\n0\nLOADS\n1\nLOAD CASE\n"
+                            << caseName << "\nJOINT LOAD\n" << jointLoads << "MEMBER LOAD\n0\nTHERMAL LOAD\n0\nEND\n";
+        QString said;
+        WhenOpens([&](QWidget& dialog) { AnswerFileDialog(dialog, path); });
+        KeepMessage(said);
+        Menu({"File", "Import", "FORTRAN Text"});
+        EXPECT_TRUE(WaitUntil([&] { return !said.isEmpty(); }));
+        Settle();
+        EXPECT_TRUE(Title().contains("building.bwd")) << Title().toStdString();
+        EXPECT_EQ(Document().Model().Joints.Count(), joints);
+        return said;
     }
 };
 
@@ -27,28 +47,17 @@ protected:
 const char* const kUnstorableText = "Tr\u00e4ger \u03b1\u6881";
 
 TEST_F(RefusedNumbers, ATextModelWithALoadBeyondTheModelFileIsRefusedNamingTheLoad) {
-    Start(ExamplesFolder() + "/building.bwd");
-    const int joints = Document().Model().Joints.Count();
-    const std::string path = File("far.txt");
-    std::ofstream(path) << "far\nMETRIC\nJOINTS\n2\n1 0 0 0\n2 4 0 0\nMEMBERS\n1\n1 1 2 1 1 0\nSECTIONS\n0\n"
-                           "RESTRAINTS\n1\n1 1 1 1 1 1 1 1 0 0 0 0 0 0\nSPRINGS\n0\nLOADS\n1\nLOAD CASE\nDead\n"
-                           "JOINT LOAD\n1\n1 2 0 1 0 0 0 0 0 1e38 0 0 0 0\nMEMBER LOAD\n0\nTHERMAL LOAD\n0\nEND\n";
-    QString said;
-    WhenOpens([&](QWidget& dialog) { AnswerFileDialog(dialog, path); });
-    WhenOpens([&](QWidget& box) {
-        if (auto* message = qobject_cast<QMessageBox*>(&box)) said = message->text();
-        Keep(Picture(box), "refused-import");
-        Press(box, "OK");
-    });
-    Menu({"File", "Import", "FORTRAN Text"});
-    ASSERT_TRUE(WaitUntil([&] { return !said.isEmpty(); }));
+    const QString said = ImportRefused("Dead", "1\n1 2 0 1 0 0 0 0 0 1e38 0 0 0 0\n");
     EXPECT_TRUE(said.contains("Line 23: The magnitude of joint load 1 of load case 1 must be a number from "
                               "-3.40282e+038 to 3.40282e+038 (in SI units)."))
         << said.toStdString();
-    Settle();
-    // The model on screen is the one opened, unchanged.
-    EXPECT_TRUE(Title().contains("building.bwd")) << Title().toStdString();
-    EXPECT_EQ(Document().Model().Joints.Count(), joints);
+}
+
+TEST_F(RefusedNumbers, ATextModelWithACaseNameTheModelFileCannotHoldIsRefused) {
+    const QString said = ImportRefused(kUnstorableText, "0\n");
+    EXPECT_TRUE(said.contains(QString::fromUtf8("Line 20: The name of load case 1 holds \"\u03b1\", a character the model "
+                                                "file cannot store.")))
+        << said.toStdString();
 }
 
 TEST_F(RefusedNumbers, AMemberLabelTheModelFileCannotHoldIsRefusedNamingTheCharacter) {
@@ -68,27 +77,6 @@ TEST_F(RefusedNumbers, AMemberLabelTheModelFileCannotHoldIsRefusedNamingTheChara
     Settle();
     // The edit was taken back: no member got the text.
     EXPECT_EQ(Document().Model().Members.At(1).Label, before);
-}
-
-TEST_F(RefusedNumbers, ATextModelWithACaseNameTheModelFileCannotHoldIsRefused) {
-    Start(ExamplesFolder() + "/building.bwd");
-    const int joints = Document().Model().Joints.Count();
-    const std::string path = File("named.txt");
-    std::ofstream(path) << "named\nMETRIC\nJOINTS\n2\n1 0 0 0\n2 4 0 0\nMEMBERS\n1\n1 1 2 1 1 0\nSECTIONS\n0\n"
-                           "RESTRAINTS\n1\n1 1 1 1 1 1 1 1 0 0 0 0 0 0\nSPRINGS\n0\nLOADS\n1\nLOAD CASE\n"
-                        << kUnstorableText
-                        << "\nJOINT LOAD\n0\nMEMBER LOAD\n0\nTHERMAL LOAD\n0\nEND\n";
-    QString said;
-    WhenOpens([&](QWidget& dialog) { AnswerFileDialog(dialog, path); });
-    KeepMessage(said);
-    Menu({"File", "Import", "FORTRAN Text"});
-    ASSERT_TRUE(WaitUntil([&] { return !said.isEmpty(); }));
-    EXPECT_TRUE(said.contains(QString::fromUtf8("Line 20: The name of load case 1 holds \"\u03b1\", a character the model "
-                                                "file cannot store.")))
-        << said.toStdString();
-    Settle();
-    EXPECT_TRUE(Title().contains("building.bwd")) << Title().toStdString();
-    EXPECT_EQ(Document().Model().Joints.Count(), joints);
 }
 
 }  // namespace
