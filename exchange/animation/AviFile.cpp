@@ -369,7 +369,7 @@ bool TAviFile::IsOpen() const { return writer_ != nullptr; }
 int TAviFile::FramesWritten() const { return writer_ ? static_cast<int>(writer_->places.size()) : 0; }
 
 int TAviFile::WriteFrame(const TPixelImage& frame, int i) {
-    if (!IsOpen() || i != FramesWritten() + 1 || frame.width != writer_->width || frame.height != writer_->height ||
+    if (!IsOpen() || writer_->completed || i != FramesWritten() + 1 || frame.width != writer_->width || frame.height != writer_->height ||
         frame.pixels.size() != static_cast<std::size_t>(frame.width) * static_cast<std::size_t>(frame.height))
         return 0;
     if (!writer_->Write(frame)) return FailWrite();

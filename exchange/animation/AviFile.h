@@ -44,7 +44,7 @@ public:
     // stream position i - 1; 1 on success. Any other number or size writes nothing and
     // answers 0. A failed write shows the write error, deletes the file and closes it.
     // With the last frame of the created count the file is complete on disk (its index and
-    // headers) and stays open for ReadFrame.
+    // headers) and stays open for ReadFrame; it takes no frame more.
     int WriteFrame(const TPixelImage& frame, int i);
     // Decodes frame i (1 .. FramesWritten) back from the file (opaque pixels); 1 on
     // success. A frame that cannot be read back is a write error as above.

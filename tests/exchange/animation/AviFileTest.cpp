@@ -180,6 +180,7 @@ TEST_F(AviFile, EachFrameIsReadBackFromTheFileAsWritten) {
         const TStoredIndex stored = StoredIndex(avi.FileName());
         EXPECT_EQ(stored.totalFrames, kFrames) << c.what;
         EXPECT_EQ(stored.indexEntries, kFrames) << c.what;
+        EXPECT_EQ(avi.WriteFrame(Picture(kWidth, kHeight, kFrames + 1), kFrames + 1), 0) << "a complete file takes no more";
         // Read out of order: each frame comes from its own place in the file.
         for (int i : {3, 1, 2}) {
             TPixelImage back;
