@@ -155,7 +155,8 @@ int TBWDocument::ReadFile(TTypeCode code, const std::string& path) {
     if (native) plat::CurrentRecentFiles().Add(path);
     TakePathName();
     SetTitle(FileTitle());
-    SetModified(io.ReadChangedTheModel());
+    // An imported model is in no model file yet: it is an unsaved change.
+    SetModified(!native || io.ReadChangedTheModel());
     return 1;
 }
 

@@ -36,6 +36,14 @@ void SetDefaultCaseName(TFrameModel& model, int n) {
     model.LoadCases.Case(n).Name = GetStrMenuText(texts::CaseTexts::LoadCase) + " " + std::to_string(n);
 }
 
+bool AddFirstCase(TFrameModel& model) {
+    if (model.LoadCases.Count() > 0) return true;
+    int number = 0;
+    if (model.LoadCases.AddCase(CaseType::Ordinary, number) != 0) return false;
+    SetDefaultCaseName(model, 1);
+    return true;
+}
+
 void DeleteStaticCase(TModelDocument& document, const ResultKey& key, bool refresh) {
     TFrameModel& model = document.Model();
     const int d = key.index;

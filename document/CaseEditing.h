@@ -16,6 +16,9 @@ class TModelDocument;
 bool AddStaticCase(TModelDocument& document, int32_t type);
 // Names static case n "Load Case n"; nothing for a number outside the list.
 void SetDefaultCaseName(TFrameModel& model, int n);
+// Gives a model without load cases the one a new model starts with: ordinary case 1,
+// named by default. False when the case could not be made.
+bool AddFirstCase(TFrameModel& model);
 
 // Deletes static case d of the key (kind 0), moving the current key first: off the
 // case (whatever its sub-kind) to static case 1, or down with the cases above it.

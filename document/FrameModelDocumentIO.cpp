@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/files/BinaryDataFile.h"
+#include "document/CaseEditing.h"
 #include "exchange/ModelExchange.h"
 #include "model/file/ModelFile.h"
 #include "model/merge/ModelMerge.h"
@@ -83,6 +84,8 @@ int TFrameModelDocumentIO::Read(const std::string& path, TTypeCode code) {
         TResultsStore results;
         TBinaryDataFile file(path);
         if (!ImportExchangeFile(file, code, scratch, document_.Sections(), results)) return 0;
+        // A drawing brings no load case; the model made from it starts as a new one does.
+        AddFirstCase(scratch);
         TModelDocument::TEditStep step(document_);
         document_.ClearModelState();
         std::swap(document_.Results(), results);

@@ -132,6 +132,9 @@ void TModelDocument::Send() {
     TDocumentChange change = std::move(pending_);
     pending_ = {};
     if (change.kinds == 0 && change.marks.empty()) return;
+    // Every reader of the stored lengths (sheets, listings, checks, plots) sees the geometry
+    // as edited; a model read or replaced keeps the design lengths its file gave.
+    if (change.kinds & Change::Geometry) model_.ComputeMemberGeometry(!(change.kinds & Change::NewModel));
     if (follower_) follower_->FollowChange(change);
     // A listener may subscribe or leave while it hears.
     const std::vector<TDocumentListener*> listeners = listeners_;
@@ -188,10 +191,8 @@ void TModelDocument::ClearModelState() {
     model_.TimeHistoryCases.Reset();
     // The request's number of modes is the user's choice and outlives the model.
     model_.DynamicCaseCount = 0;
-    int number = 0;
-    model_.LoadCases.AddCase(CaseType::Ordinary, number);
+    AddFirstCase(model_);
     SetCurrentResultKey({0, 0, 1}, false);
-    SetDefaultCaseName(model_, 1);
     FreeAllResults();
     extents_ = kEmptyModelBox;
     DiscardResults(ResultFamily::All, 0);

@@ -35,6 +35,17 @@ std::string ToWindows1252(std::string_view utf8) {
     return bytes;
 }
 
+std::string FirstCharacterWithoutWindows1252(std::string_view utf8) {
+    for (std::size_t at = 0; at < utf8.size();) {
+        const char32_t c = DecodeChar(utf8, at);
+        if (c == '?' || EncodeChar(c) != '?') continue;
+        std::string character;
+        AppendChar(character, c);
+        return character;
+    }
+    return {};
+}
+
 std::string FromWindows1252(std::string_view bytes) {
     std::string utf8;
     utf8.reserve(bytes.size());

@@ -107,6 +107,10 @@ std::string LoadResourceString(int tableEntry) {
     return text ? std::string(text) : std::string();
 }
 
+std::string ProgramName() { return LoadResourceString(667); }
+
+std::string ProgramVersionText() { return LoadResourceString(666); }
+
 std::string GetResourceString(int k) {
     if (k < 1 || k > 32767 - 10000) return {};
     std::string text = LoadResourceString(k + 10000);

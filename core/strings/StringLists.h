@@ -36,6 +36,9 @@ bool GetStrMenuCount(int list, int& count);
 std::string GetStrMenuTextOrFirst(int list, int choice);
 std::string GetResourceString(int k);
 std::string LoadResourceString(int tableEntry);
+// The program's name and its version text ("Version 7.06"), as the About box shows them.
+std::string ProgramName();
+std::string ProgramVersionText();
 
 // Replaces the first "^0", "^1", "^2" and "^3", in that order.
 void SubstitutePlaceholders(std::string& text, const std::string& a0 = {},

@@ -111,6 +111,9 @@ struct TAviFile::TWriter {
     AVFrame* picture = nullptr;
     AVPacket* packet = nullptr;
     std::vector<TPlace> places;
+    // The frames the file was created for; with the last of them the file is completed.
+    int frameCount = 0;
+    bool completed = false;
 
     ~TWriter() {
         sws_freeContext(toEncoder);
@@ -303,7 +306,15 @@ struct TAviFile::TWriter {
         return done;
     }
 
-    bool Finish() { return av_write_trailer(format) >= 0 && format->pb->error >= 0; }
+    // Writes the index and the headers' counts, and puts them on disk: the file plays while
+    // the replay still reads its frames.
+    bool Complete() {
+        if (completed) return true;
+        completed = true;
+        if (av_write_trailer(format) < 0) return false;
+        avio_flush(format->pb);
+        return format->pb->error >= 0;
+    }
 };
 
 TAviFile::TAviFile(TAviFileHooks hooks) : hooks_(std::move(hooks)) {
@@ -340,6 +351,7 @@ int TAviFile::Create(int width, int height, int frameCount, int rate) {
         MessageById(texts::AnimationMessages::CannotOpen, MB_OK, MB_ICONEXCLAMATION);
         return 0;
     }
+    writer->frameCount = frameCount;
     fileName_ = path;
     writer_ = std::move(writer);
     if (!writer_->Start(width, height, rate, codec)) return FailWrite();
@@ -351,10 +363,12 @@ bool TAviFile::IsOpen() const { return writer_ != nullptr; }
 int TAviFile::FramesWritten() const { return writer_ ? static_cast<int>(writer_->places.size()) : 0; }
 
 int TAviFile::WriteFrame(const TPixelImage& frame, int i) {
-    if (!IsOpen() || i != FramesWritten() + 1 || frame.width != writer_->width || frame.height != writer_->height ||
+    if (!IsOpen() || writer_->completed || i != FramesWritten() + 1 || frame.width != writer_->width || frame.height != writer_->height ||
         frame.pixels.size() != static_cast<std::size_t>(frame.width) * static_cast<std::size_t>(frame.height))
         return 0;
-    return writer_->Write(frame) ? 1 : FailWrite();
+    if (!writer_->Write(frame)) return FailWrite();
+    if (FramesWritten() == writer_->frameCount && !writer_->Complete()) return FailWrite();
+    return 1;
 }
 
 int TAviFile::ReadFrame(int i, TPixelImage& frame) {
@@ -368,7 +382,7 @@ int TAviFile::ReadFrame(int i, TPixelImage& frame) {
 
 int TAviFile::Finish() {
     if (!IsOpen()) return 1;
-    const bool finished = writer_->Finish();
+    const bool finished = writer_->Complete();
     writer_.reset();
     return finished ? 1 : FailWrite();
 }

@@ -43,6 +43,8 @@ public:
     // Writes frame i (1 for the first, the next one each time) of the created size at
     // stream position i - 1; 1 on success. Any other number or size writes nothing and
     // answers 0. A failed write shows the write error, deletes the file and closes it.
+    // With the last frame of the created count the file is complete on disk (its index and
+    // headers) and stays open for ReadFrame; it takes no frame more.
     int WriteFrame(const TPixelImage& frame, int i);
     // Decodes frame i (1 .. FramesWritten) back from the file (opaque pixels); 1 on
     // success. A frame that cannot be read back is a write error as above.

@@ -2,6 +2,7 @@
 // every reader since R12 takes.
 #include <string>
 
+#include "exchange/cad/DxfReader.h"
 #include "exchange/cad/ExportOutputs.h"
 
 namespace bw {
@@ -17,6 +18,9 @@ public:
     using TExportFormatWriter::TExportFormatWriter;
 
     void Header() override {
+        // Says to the program's own reader that the points are the model's, in metres.
+        Code(999);
+        out_.WriteLine(OwnDrawingComment());
         Code(0);
         out_.WriteLine("SECTION");
         Code(2);

@@ -72,6 +72,14 @@ public:
     TDxfParser(std::string_view text, TImportOptions& options, TDXFGeometry& geometry)
         : text_(text), options_(options), geometry_(geometry) {}
 
+    // The first pair, comments included.
+    bool BeginsWithComment(std::string_view comment) {
+        ReadTextLine(codeText_);
+        code_ = GroupCode(codeText_);
+        ReadTextLine(value_);
+        return end_ == 0 && code_ == 999 && value_ == comment;
+    }
+
     bool BeginsLikeDxf() {
         ReadPair();
         return code_ == 0 && value_ == "SECTION";
@@ -318,6 +326,41 @@ bool LooksLikeDXF(std::string_view text) {
     return TDxfParser(text, unused, none).BeginsLikeDxf();
 }
 
+std::string OwnDrawingComment() { return ProgramName(); }
+
+bool IsOwnDrawing(std::string_view text) {
+    TImportOptions unused;
+    TDXFGeometry none;
+    return TDxfParser(text, unused, none).BeginsWithComment(OwnDrawingComment());
+}
+
+namespace {
+
+// For the program's own drawing the dialog opens on the configuration that keeps its
+// points; unless the user chose another there, the format keeps its choice for other files.
+class TOwnDrawingChoice {
+public:
+    TOwnDrawingChoice(TImportOptions& options, bool own) : options_(options) {
+        options_.BindCurrentFormat();
+        before_ = options_.CurrentNumber();
+        offered_ = own ? options_.FirstKeepingFilePoints() : 0;
+        if (offered_ != 0) options_.SelectConfiguration(offered_);
+    }
+    ~TOwnDrawingChoice() {
+        if (offered_ != 0 && options_.CurrentNumber() == offered_ && before_ <= options_.GetConfigurationCount())
+            options_.SelectConfiguration(before_);
+    }
+    TOwnDrawingChoice(const TOwnDrawingChoice&) = delete;
+    TOwnDrawingChoice& operator=(const TOwnDrawingChoice&) = delete;
+
+private:
+    TImportOptions& options_;
+    int before_ = 1;
+    int offered_ = 0;
+};
+
+}  // namespace
+
 void ReportDXFRead(int result) {
     if (result == DxfRead::NotDxf) ShowErrorMessage(0, texts::DxfReader::NotDxf);
     else if (result == DxfRead::OutOfMemory) ShowErrorMessage(0, texts::DxfReader::OutOfMemory);
@@ -338,6 +381,7 @@ int ReadDXFFile(TBinaryDataFile& file, bool relabelAxes, bool hideThirdAxis) {
                 break;
             }
             SetImportFormat("DXF", ImportFormatKind::Dxf);
+            TOwnDrawingChoice choice(ImportOptions(), IsOwnDrawing(text));
             if (!RunImportOptions(" " + GetStrMenuText(texts::DxfReader::DxfFile), relabelAxes, hideThirdAxis))
                 return DxfRead::Cancelled;
             result = ParseDXF(text, ImportOptions(), DXFGeometry());

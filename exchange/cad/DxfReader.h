@@ -5,6 +5,7 @@
 // ARC is broken into lines of about the configuration's arc segment length; CIRCLEs are
 // kept. Every point goes through the current import configuration, so the store holds
 // metres along the model's axes. Other entities are passed over.
+#include <string>
 #include <string_view>
 
 namespace bw {
@@ -29,13 +30,20 @@ int ParseDXF(std::string_view text, TImportOptions& options, TDXFGeometry& geome
 // True when the text begins with a group 0 "SECTION" (after any comments).
 bool LooksLikeDXF(std::string_view text);
 
+// The comment the program's own DXF output begins with: the points that follow are the
+// model's coordinates in metres.
+std::string OwnDrawingComment();
+// True when the text begins with that comment.
+bool IsOwnDrawing(std::string_view text);
+
 // The message of a DxfRead result, shown once; nothing for Ok, Cancelled and FileError.
 void ReportDXFRead(int result);
 
 // Reads the file the data file names and, when it begins like a DXF file, runs the Import
 // Options dialog for the "DXF" format and parses it into the program's drawing store
 // (emptied first). Reports what went wrong; relabelAxes and hideThirdAxis go to the
-// dialog. Cancel reads nothing.
+// dialog. Cancel reads nothing. The program's own drawing is offered the configuration
+// that keeps its points; the next file is offered the choice made before it.
 int ReadDXFFile(TBinaryDataFile& file, bool relabelAxes, bool hideThirdAxis);
 
 }  // namespace bw

@@ -399,6 +399,8 @@ void TGeometryExport::Put(const std::string& text) {
     int result = file_.Write(static_cast<uint32_t>(text.size()), text.data());
     if (result == 0) result = file_.GetFirstError();
     error_ = result;
+    // Told at once: a write that fails within a line reaches no line end that would tell it.
+    CheckExportError();
 }
 
 std::string RightAlignedField(const std::string& text, int width) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/strings/StringLists.h"
 #include "exchange/cad/BSpline.h"
 #include "exchange/cad/ExportOutputs.h"
 #include "exchange/cad/IgesLayout.h"
@@ -48,8 +49,8 @@ public:
         const double largest = std::max(std::fabs(width), std::fabs(height));
         const std::string scale = out_.ExportRealText(out_.Options().scale, kScaleDecimals);
         const std::vector<std::vector<std::string>> global = {
-            {"1H,,", "1H;,", "7HNarvelo,", Hollerith(name) + ",", "3HWin,"},
-            {"11HVersion 6.0,", "32,", "38,", "6,", "38,", "15,", ",", scale + ",", std::to_string(units.flag) + ",",
+            {"1H,,", "1H;,", "7HNarvelo,", Hollerith(name) + ",", Hollerith(ProgramName()) + ","},
+            {Hollerith(ProgramVersionText()) + ",", "32,", "38,", "6,", "38,", "15,", ",", scale + ",", std::to_string(units.flag) + ",",
              Hollerith(units.name) + ",", "1,", ","},
             {"13H" + IgesDate(out_.StartTime()) + ",", "0.0001,", out_.ExportRealText(largest, kScaleDecimals) + ","},
             {"9HCorvantis,", "32HCorvantis Structural Engineering,", "6,", "0;"}};

@@ -112,9 +112,23 @@ void TImportOptions::CreateDefaultImportConfigurations() {
     first.yDir = 2;
     first.zDir = 1;
     first.zPos = 0;
+    // The program's own axes in metres, unturned and unmirrored: its own drawings read back
+    // as they were written.
     TImportConfiguration second;
     second.name = GetStrMenuText(texts::ImportTexts::DefaultOwn);
+    second.zPos = 0;
     configurations_ = {first, second};
+}
+
+bool TImportConfiguration::KeepsFilePoints() const {
+    return ImportUnitFactor(units) == 1.0 && xDir == 0 && xPos != 0 && yDir == 1 && yPos != 0 && zDir == 2 &&
+           zPos == 0;
+}
+
+int TImportOptions::FirstKeepingFilePoints() const {
+    for (int i = 1; i <= GetConfigurationCount(); ++i)
+        if (configurations_[static_cast<size_t>(i - 1)].KeepsFilePoints()) return i;
+    return 0;
 }
 
 int TImportOptions::AddFormatBinding(const std::string& formatName, int32_t& configNumber) {

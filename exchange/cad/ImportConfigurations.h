@@ -24,6 +24,9 @@ struct TImportConfiguration {
     int32_t swapUW = 0;
     double arcRes = 0.002;  // arc segment length, metres
 
+    // Model coordinates are the file's, in metres.
+    bool KeepsFilePoints() const;
+
     bool operator==(const TImportConfiguration&) const = default;
 };
 
@@ -61,6 +64,8 @@ public:
     // Bindings that name k go to 1, the records after k move down, and the current
     // configuration becomes k (the new last one when k was last). Nothing outside 1..count.
     void DeleteImportConfiguration(int k);
+    // The first configuration that keeps the file's points as they are; 0 for none.
+    int FirstKeepingFilePoints() const;
     // The two built-in configurations in place of the list.
     void CreateDefaultImportConfigurations();
 

@@ -336,6 +336,9 @@ public:
         const std::size_t first = name.find_first_not_of(" \t");
         const std::size_t last = name.find_last_not_of(" \t");
         c.name = first == std::string_view::npos ? std::string() : std::string(name.substr(first, last - first + 1));
+        const std::string refusal =
+            StoredTextRefusal(TStoredField::Name, StoredItemName(TStoredItem::LoadCase, number), c.name);
+        if (!refusal.empty()) Fail(refusal);
 
         Keyword(kJointLoad);
         c.jointLoads.resize(Count(1));

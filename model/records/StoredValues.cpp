@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/files/Windows1252.h"
 #include "core/numbers/NumberFormat.h"
 #include "core/strings/StringLists.h"
 #include "model/records/FrameModel.h"
@@ -38,6 +39,8 @@ TTextId FirstFieldName(TStoredField field) {
         case TStoredField::ResultDisplacement: return DisplacementX;
         case TStoredField::Reaction: return ReactionX;
         case TStoredField::EndAction: return EndAction1;
+        case TStoredField::Label: return Label;
+        case TStoredField::Name: return Name;
     }
     return XCoordinate;
 }
@@ -54,6 +57,18 @@ public:
         fault = TStoredValueFault{StoredItemName(item, n, c), field, component};
         return false;
     }
+    bool Text(TStoredField field, const std::string& text, TStoredItem item, int n) {
+        std::string character = FirstCharacterWithoutWindows1252(text);
+        if (character.empty()) return true;
+        fault = TStoredValueFault{StoredItemName(item, n), field, 1, std::move(character)};
+        return false;
+    }
+    template <class Sets>
+    bool Names(const Sets& sets, TStoredItem item) {
+        for (int i = 1; i <= sets.Count(); ++i)
+            if (!Text(TStoredField::Name, sets.At(i).Name, item, i)) return false;
+        return true;
+    }
     bool Point(TStoredField field, int first, const TPoint3D& p, TStoredItem item, int n) {
         return Check(field, first, p.x, item, n) && Check(field, first + 1, p.y, item, n) &&
                Check(field, first + 2, p.z, item, n);
@@ -66,7 +81,7 @@ public:
         return true;
     }
     bool Member(const TMemberCommon& m, TStoredItem item, int n) {
-        return Check(TStoredField::RollAngle, 1, m.RollAngle, item, n) &&
+        return Text(TStoredField::Label, m.Label, item, n) && Check(TStoredField::RollAngle, 1, m.RollAngle, item, n) &&
                Point(TStoredField::EndOffset, 1, m.EndOffsets[0], item, n) &&
                Point(TStoredField::EndOffset, 4, m.EndOffsets[1], item, n);
     }
@@ -100,7 +115,8 @@ public:
     bool Model(const TFrameModel& model) {
         for (int j = 1; j <= model.Joints.Count(); ++j) {
             const TJoint& joint = model.Joints.At(j);
-            if (!Point(TStoredField::Coordinate, 1, joint.Position, TStoredItem::Joint, j) ||
+            if (!Text(TStoredField::Label, joint.Label, TStoredItem::Joint, j) ||
+                !Point(TStoredField::Coordinate, 1, joint.Position, TStoredItem::Joint, j) ||
                 !Point(TStoredField::Orientation, 1, joint.Orientation, TStoredItem::Joint, j))
                 return false;
         }
@@ -122,7 +138,10 @@ public:
             if (!Each(TStoredField::Mass, r.Masses, TStoredItem::Joint, r.Joint)) return false;
         for (int c = 1; c <= model.LoadCases.Count(); ++c)
             if (!Case(model.LoadCases.Case(c), c)) return false;
-        return true;
+        for (int c = 1; c <= model.LoadCases.Count(); ++c)
+            if (!Text(TStoredField::Name, model.LoadCases.Case(c).Name, TStoredItem::LoadCase, c)) return false;
+        return Names(model.Groups, TStoredItem::Group) && Names(model.DesignMembers, TStoredItem::DesignMember) &&
+               Names(model.LinkGroups, TStoredItem::LinkGroup);
     }
 };
 
@@ -145,11 +164,16 @@ bool StoredValueFits(TStoredField field, double value) {
 }
 
 std::string StoredItemName(TStoredItem item, int n, int c) {
-    return FormatStrMenuText(texts::StoredValues::Joint + static_cast<int>(item), std::to_string(n), std::to_string(c));
+    // The items of texts follow the whole-text item.
+    const int k = static_cast<int>(item), firstText = static_cast<int>(TStoredItem::LoadCase);
+    const TTextId name = k < firstText ? texts::StoredValues::Joint + k : texts::StoredValues::LoadCase + (k - firstText);
+    return FormatStrMenuText(name, std::to_string(n), std::to_string(c));
 }
 
 std::string StoredValueFaultText(const TStoredValueFault& fault) {
     const std::string field = GetStrMenuText(FirstFieldName(fault.field) + (fault.component - 1));
+    if (!fault.character.empty())
+        return FormatStrMenuText(texts::StoredValues::Character, fault.item, field, fault.character);
     return FormatStrMenuText(texts::StoredValues::Range, fault.item, field, LimitText(LowestStoredValue(fault.field)),
                              LimitText(LargestStoredValue()));
 }
@@ -157,6 +181,12 @@ std::string StoredValueFaultText(const TStoredValueFault& fault) {
 std::string StoredValueRefusal(TStoredField field, int component, const std::string& item, double value) {
     if (StoredValueFits(field, value)) return {};
     return StoredValueFaultText({item, field, component});
+}
+
+std::string StoredTextRefusal(TStoredField field, const std::string& item, const std::string& text) {
+    std::string character = FirstCharacterWithoutWindows1252(text);
+    if (character.empty()) return {};
+    return StoredValueFaultText({item, field, 1, std::move(character)});
 }
 
 std::optional<TStoredValueFault> FirstUnstorableValue(const TFrameModel& model) {

@@ -2,7 +2,9 @@
 // The reals a model holds, each within what the model file can store: every real is
 // written as a single, so a value beyond the largest single would come back infinite and
 // the saved file would not open again. Stiffnesses and masses may not be negative either.
-// The readers, the dialogs, the sheets, the analysis and the writer all ask here.
+// Its labels and names hold only characters of Windows-1252, the file's code page: any
+// other would come back as "?". The readers, the dialogs, the sheets, the analysis and
+// the writer all ask here.
 #include <optional>
 #include <string>
 
@@ -36,6 +38,9 @@ enum class TStoredField {
     ResultDisplacement,
     Reaction,
     EndAction,
+    // Texts.
+    Label,
+    Name,
 };
 
 // The largest magnitude a stored real may have: the largest finite single.
@@ -46,7 +51,10 @@ double LowestStoredValue(TStoredField field);
 bool StoredValueFits(TStoredField field, double value);
 
 // The items the texts name.
-enum class TStoredItem { Joint, Member, SpringMember, JointLoad, MemberLoad, ThermalLoad, CaseFactor, JointResult, MemberResult };
+enum class TStoredItem {
+    Joint, Member, SpringMember, JointLoad, MemberLoad, ThermalLoad, CaseFactor, JointResult, MemberResult,
+    LoadCase, Group, DesignMember, LinkGroup
+};
 // "joint 3", "member load 2 of load case 1": n is the record, c the load case.
 std::string StoredItemName(TStoredItem item, int n, int c = 0);
 
@@ -54,15 +62,22 @@ struct TStoredValueFault {
     std::string item;
     TStoredField field = TStoredField::Coordinate;
     int component = 1;
+    // Of a text: its first character the file cannot hold.
+    std::string character;
 };
 
-// "The <field> of <item> must be a number from <lowest> to <largest> (in SI units)."
+// "The <field> of <item> must be a number from <lowest> to <largest> (in SI units)."; for
+// a text, the text that names item, field and character.
 std::string StoredValueFaultText(const TStoredValueFault& fault);
 // Empty when the value fits its field, else the text that names item and field.
 std::string StoredValueRefusal(TStoredField field, int component, const std::string& item, double value);
+// Empty when the file holds every character of the text, else the text that names item,
+// field and the first character it cannot hold.
+std::string StoredTextRefusal(TStoredField field, const std::string& item, const std::string& text);
 
-// The first real of the model that does not fit its field, in the order joints, members,
-// spring members, supports, springs, masses and the loads and factors of each case.
+// The first real or text of the model that does not fit its field, in the order joints,
+// members, spring members, supports, springs, masses, the loads and factors of each case,
+// and the names of the cases, groups, design members and link groups.
 std::optional<TStoredValueFault> FirstUnstorableValue(const TFrameModel& model);
 
 }  // namespace bw

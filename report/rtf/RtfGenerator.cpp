@@ -69,7 +69,7 @@ void AppendFaceName(std::string& rtf, const std::string& face) {
 }
 
 std::string DocumentText(const TRcgDocument& doc) {
-    std::string rtf = "{\\rtf ";
+    std::string rtf = "{\\rtf1 ";
     if (!doc.fonts.empty()) {
         rtf += "{\\fonttbl";
         for (std::size_t j = 0; j < doc.fonts.size(); ++j) {

@@ -47,6 +47,7 @@ void TDataSheetTable::EnableForRecord(TRecordShow show, TCellData& cell) {
 
 void TDataSheetTable::StoreJointLabel(int joint, const std::string& text) {
     if (joint < 1 || joint > Model().Joints.Count()) return;
+    if (RefuseUnstorableText(TStoredField::Label, StoredItemName(TStoredItem::Joint, joint), text)) return;
     if (!CheckLabelLength(Model().Joints, joint, text, false)) {
         context_.Warn(texts::Labels::LabelTooLong, std::to_string(kLabelLength));
         return;
@@ -55,6 +56,7 @@ void TDataSheetTable::StoreJointLabel(int joint, const std::string& text) {
 }
 
 void TDataSheetTable::StoreMemberLabel(int member, const std::string& text) {
+    if (RefuseUnstorableText(TStoredField::Label, StoredItemName(TStoredItem::Member, member), text)) return;
     if (!SetMemberLabel(Model(), member, text, false)) {
         context_.Warn(texts::Labels::LabelTooLong, std::to_string(kLabelLength));
         return;
@@ -73,6 +75,13 @@ bool TDataSheetTable::RefuseUnstorable(TStoredField field, int component, const 
     const std::string refusal = StoredValueRefusal(field, component, item, value);
     if (refusal.empty()) return false;
     context_.Warn(texts::StoredValues::Refusal, refusal);
+    return true;
+}
+
+bool TDataSheetTable::RefuseUnstorableText(TStoredField field, const std::string& item, const std::string& text) const {
+    const std::string refusal = StoredTextRefusal(field, item, text);
+    if (refusal.empty()) return false;
+    context_.Warn(lists::StoredValues, kRefusalText, refusal);
     return true;
 }
 

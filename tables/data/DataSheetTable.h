@@ -59,6 +59,8 @@ protected:
     // A value (internal units) the model file cannot hold: true after the warning that names
     // the item and the field; the cell is not stored.
     bool RefuseUnstorable(TStoredField field, int component, const std::string& item, double value) const;
+    // The same for a label or name with a character the file cannot hold.
+    bool RefuseUnstorableText(TStoredField field, const std::string& item, const std::string& text) const;
 
 private:
     void LabelStored(bool shown);

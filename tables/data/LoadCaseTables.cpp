@@ -162,6 +162,7 @@ void TLoadCasesTable::Rename(int row, const std::string& name) {
         Context().ShowError(0, texts::General::CaseNameTooLong, {});
         return;
     }
+    if (RefuseUnstorableText(TStoredField::Name, StoredItemName(TStoredItem::LoadCase, row), name)) return;
     if (name == loadCase.Name) return;
     loadCase.Name = name;
     // The case menus, the load-case bar and the factor headers follow the loads' change.

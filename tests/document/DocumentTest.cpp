@@ -227,7 +227,7 @@ TEST_F(DocumentTest, ReadOutcomesTable) {
     } cases[] = {
         {"/tmp/a.bwd", 1, "a.bwd", false},
         {"/tmp/b.bwd", 0, "a.bwd", true},  // a failed read leaves the model, its name and state
-        {"/tmp/a.txt", 1, "", false},      // an imported model is untitled
+        {"/tmp/a.txt", 1, "", true},       // an imported model is untitled, in no model file yet
     };
     for (const Case& c : cases) {
         io.readSucceeds = c.readSucceeds;

@@ -175,10 +175,10 @@ TEST_F(DxfFileImport, OpeningADxfFileThroughTheTextTypeBuildsTheFrame) {
     ASSERT_EQ(Import(path), 1);
     ASSERT_EQ(model.Joints.Count(), 4);
     EXPECT_EQ(model.Members.Count(), 4);
-    // (1000, 2000, 3000) mm: (1, 2, -3) m.
+    // (1000, 2000, 3000) mm: (1, 2, 3) m along the model's own axes.
     EXPECT_NEAR(model.Joints.At(2).Position.x, 1, 1e-6);
     EXPECT_NEAR(model.Joints.At(2).Position.y, 2, 1e-6);
-    EXPECT_NEAR(model.Joints.At(2).Position.z, -3, 1e-6);
+    EXPECT_NEAR(model.Joints.At(2).Position.z, 3, 1e-6);
     EXPECT_TRUE(Messages().empty());
 }
 

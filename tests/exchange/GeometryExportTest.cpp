@@ -16,7 +16,8 @@ using test::CadExportTest;
 
 class DxfExport : public CadExportTest {};
 
-const std::string kHeader = "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n";
+// The comment says to the program's own reader that the points are the model's.
+const std::string kHeader = "999\r\nBraceworks\r\n  0\r\nSECTION\r\n  2\r\nENTITIES\r\n";
 const std::string kTrailer = "  0\r\nENDSEC\r\n  0\r\nEOF\r\n";
 
 TEST_F(DxfExport, ThreeDSegmentMatchesTheListingInBothLineEntities) {
@@ -153,7 +154,7 @@ TEST_F(DxfExport, GroupAndMeshEntities) {
 TEST_F(DxfExport, LineEndsAndValueWriters) {
     out.Options().lineEnd = ExportLineEnd::Lf;
     EXPECT_EQ(Export(ExportFormat::Dxf2D, ExportView::Front, [](TGeometryExport&) {}),
-              Lines({"  0", "SECTION", "  2", "ENTITIES", "  0", "ENDSEC", "  0", "EOF"}, "\n"));
+              Lines({"999", "Braceworks", "  0", "SECTION", "  2", "ENTITIES", "  0", "ENDSEC", "  0", "EOF"}, "\n"));
     out.Options().lineEnd = 7;
     EXPECT_EQ(Export(ExportFormat::Dxf2D, ExportView::Front, [](TGeometryExport& e) {
                   e.WriteExportInteger(62, 3);
@@ -162,7 +163,7 @@ TEST_F(DxfExport, LineEndsAndValueWriters) {
                   e.WriteExportReal(1.0, 0, 2);  // no width: nothing
                   EXPECT_EQ(e.LinePosition(), 13);  // counted from the last line end
               }),
-              "  0SECTION  2ENTITIES 62  0LONGER  0ENDSEC  0EOF");
+              "999Braceworks  0SECTION  2ENTITIES 62  0LONGER  0ENDSEC  0EOF");
 }
 
 TEST_F(DxfExport, VectorExportIsOpenOnlyBetweenStartAndEnd) {

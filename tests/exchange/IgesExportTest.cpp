@@ -23,8 +23,8 @@ TEST_F(IgesExport, ThreeDPolylineFileLineByLine) {
     const std::vector<std::string> lines = SplitLines(text);
     ASSERT_EQ(lines.size(), 9u);
     EXPECT_EQ(lines[0], Pad("Data transfer to IGES file format", 72) + "S      1");
-    EXPECT_EQ(lines[1], Pad("1H,,1H;,7HNarvelo,8Hpoly.igs,3HWin,", 72) + "G      1");
-    EXPECT_EQ(lines[2], Pad("11HVersion 6.0,32,38,6,38,15,,1.00000,6,1HM,1,,", 72) + "G      2");
+    EXPECT_EQ(lines[1], Pad("1H,,1H;,7HNarvelo,8Hpoly.igs,10HBraceworks,", 72) + "G      1");
+    EXPECT_EQ(lines[2], Pad("12HVersion 7.06,32,38,6,38,15,,1.00000,6,1HM,1,,", 72) + "G      2");
     EXPECT_EQ(lines[3], Pad("13H270101.010203,0.0001,3.00000,", 72) + "G      3");
     EXPECT_EQ(lines[4], Pad("9HCorvantis,32HCorvantis Structural Engineering,6,0;", 72) + "G      4");
     EXPECT_EQ(lines[5], "     106       1               1                                00000000D      1");
@@ -43,7 +43,7 @@ TEST_F(IgesExport, TwoDPolylinesWrapAtSixtyThreeColumnsAndPointAtTheirEntity) {
         Segment(e, {0, 0, 0}, {0, 1, 0});
     });
     const std::vector<std::string> lines = SplitLines(text);
-    EXPECT_EQ(Section(lines, 'G')[1].substr(0, 48), "11HVersion 6.0,32,38,6,38,15,,1.00000,2,2HMM,1,,");
+    EXPECT_EQ(Section(lines, 'G')[1].substr(0, 49), "12HVersion 7.06,32,38,6,38,15,,1.00000,2,2HMM,1,,");
     const std::vector<std::string> directory = Section(lines, 'D');
     const std::vector<std::string> parameters = Section(lines, 'P');
     ASSERT_EQ(directory.size(), 4u);
@@ -86,7 +86,7 @@ TEST_F(IgesExport, LongFileNameAndLongNoteAreContinuedAtDelimiters) {
     const std::vector<std::string> global = Section(lines, 'G');
     ASSERT_EQ(global.size(), 5u);
     EXPECT_EQ(global[0], Pad("1H,,1H;,7HNarvelo,", 72) + "G      1");
-    EXPECT_EQ(global[1].substr(0, 61), "51H" + std::string(47, 'n') + ".igs,3HWin,");
+    EXPECT_EQ(global[1].substr(0, 69), "51H" + std::string(47, 'n') + ".igs,10HBraceworks,");
     // The note's string runs on over the next line, never into the pointer columns.
     std::string joined;
     for (const std::string& line : Section(lines, 'P')) {

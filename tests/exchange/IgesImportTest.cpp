@@ -97,13 +97,13 @@ TEST_F(IgesImport, SurfacesAreMappedIntoTheModelAxesAndStored) {
     EXPECT_EQ(IgesSurfaceStore().CountOfType(128), 2);
     const TIgesBSplineSurface* strip = IgesSurfaceStore().Entry(2);
     ASSERT_NE(strip, nullptr);
-    // Millimetres to metres, the file's z negated into the model's: (1, 2, -3) and (4, 5, -6).
+    // Millimetres to metres along the model's own axes: (1, 2, 3) and (4, 5, 6).
     const TIgesControlPoint first = strip->Point(0, 0), second = strip->Point(1, 0);
     EXPECT_NEAR(first.x, 1, 1e-12);
     EXPECT_NEAR(first.y, 2, 1e-12);
-    EXPECT_NEAR(first.z, -3, 1e-12);
+    EXPECT_NEAR(first.z, 3, 1e-12);
     EXPECT_NEAR(second.x, 4, 1e-12);
-    EXPECT_NEAR(second.z, -6, 1e-12);
+    EXPECT_NEAR(second.z, 6, 1e-12);
     EXPECT_EQ(second.w, 0.5);
     EXPECT_EQ(strip->FirstKnot(3), 1.0);
     EXPECT_EQ(CountIGESSurfaces(), 2);

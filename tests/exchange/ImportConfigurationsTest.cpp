@@ -55,7 +55,7 @@ TEST_F(ImportConfigurations, FilePointsMapToModelMetres) {
         {"ZPos 0 keeps the sign", {"", 2, 0, 1, 1, 1, 2, 0}, {1, 2, 3}, {1, 2, 3}},
         {"negative X and Y, axes rotated", {"", 1, 1, 0, 2, 0, 0, 0}, {100, 200, 300}, {-2, -3, 1}},
         {"a unit outside the table is metres", {"", 9, 0, 1, 1, 1, 2, 0}, {1, 2, 3}, {1, 2, 3}},
-        {"Default - Braceworks", options.GetConfiguration(2), {1, 2, 3}, {1, 2, -3}},
+        {"Default - Braceworks, the model's own axes", options.GetConfiguration(2), {1, 2, 3}, {1, 2, 3}},
         {"Default - Narvelo", options.GetConfiguration(1), {1, 2, 3}, {1, 3, 2}},
     };
     for (const Case& c : cases) {

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
@@ -113,6 +114,44 @@ TEST_F(DataExportJourney, CtrlShiftCOpensTheDialogAndCancelWritesNothing) {
     QTest::keyRelease(static_cast<QWidget*>(&Main()), Qt::Key_Shift, Qt::KeyboardModifiers());
     ASSERT_TRUE(WaitUntil([this] { return PendingWindows() == 0; }));
     EXPECT_TRUE(opened) << "Ctrl+Shift+C did not open the Data Export dialog";
+}
+
+// Each format's save dialog offers its own files by name and pattern, then all files.
+TEST_F(DataExportJourney, EachFormatsSaveDialogOffersItsFilesByNameAndPattern) {
+    struct Case {
+        int radio;
+        const char* title;
+        QStringList filters;
+    };
+    const Case cases[] = {
+        {ids::PostScript, "to Postscript file", {"EPS Files (*.eps)", "Text Files (*.txt)", "All Files (*.*)"}},
+        {ids::Dxf2D, "to DXF file", {"Data eXchange Files (*.dxf)", "Text Files (*.txt)", "All Files (*.*)"}},
+    };
+    Start(Sample("portal.bwd"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        QString title;
+        QStringList filters;
+        WhenOpens([&](QWidget& d) {
+            Press(qobject_cast<QAbstractButton*>(Control(d, c.radio)));
+            QPointer<QWidget> dialog(&d);
+            WhenOpens([&, dialog](QWidget& files) {
+                title = files.windowTitle();
+                if (auto* chooser = qobject_cast<QFileDialog*>(&files)) filters = chooser->nameFilters();
+                Press(files, "Cancel");
+                QTimer::singleShot(0, [&, dialog] {
+                    if (dialog) Press(*dialog, "Cancel");
+                });
+            });
+            QTimer::singleShot(0, [&, dialog] {
+                if (dialog) Press(*dialog, "OK");
+            });
+        });
+        ShiftCopy();
+        ASSERT_TRUE(WaitUntil([this] { return PendingWindows() == 0; }));
+        EXPECT_TRUE(title.contains(QString::fromUtf8(c.title))) << title.toStdString();
+        EXPECT_EQ(filters, c.filters) << filters.join(u';').toStdString();
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The design sheets as a user meets them: the portal's beam grouped into a design member,
 // its design data typed into the Data window's Design Details sheet and taken back by
-// Undo, and the Result window's Design Efficiency sheet listing the design entries.
+// Undo, a joint moved lengthening the design lengths at once, and the Result window's
+// Design Efficiency sheet listing the design entries.
 #include <QApplication>
 #include <QMainWindow>
 #include <QTabBar>
@@ -20,7 +21,8 @@ namespace bw::journey {
 namespace {
 
 // Columns of the AS4100 layout.
-constexpr int kMembers = 2, kLabel = 3, kKx = 21, kMaxDepth = 25;
+constexpr int kMembers = 2, kLabel = 3, kKx = 21, kLcx = 23, kLcy = 24, kMaxDepth = 25;
+constexpr int kJointY = 4;  // the Joints sheet's vertical coordinate
 
 class DesignSheetsJourney : public PortalJourney {
 protected:
@@ -118,6 +120,45 @@ TEST_F(DesignSheetsJourney, DesignDetailsAreTypedAndUndoneAndTheEfficiencySheetL
     EXPECT_EQ(Grid(4).Core().GetColumnInfoCount(), 8 + 18);
     EXPECT_EQ(CellText(4, row, 7), "-");
     EXPECT_EQ(CellText(4, row, 8), "-");
+}
+
+// A joint moved is a new length for every sheet at once, not after the next analysis.
+TEST_F(DesignSheetsJourney, AJointMovedInTheJointsSheetLengthensTheDesignLengths) {
+    Start();
+    GeneratePortal();
+    GiveSections();
+    // The column standing on joint 1, and its design entry.
+    int column = 0;
+    for (int m = 1; m <= Model().Members.Count(); ++m)
+        if (Model().Members.At(m).EndJoint(1) == 1 || Model().Members.At(m).EndJoint(2) == 1) column = m;
+    ASSERT_GT(column, 0);
+    int row = 0;
+    for (int k = 1; k <= Model().DesignEntries.Count(); ++k)
+        if (Model().DesignEntries.Entries.At(k) == -column) row = k;
+    ASSERT_GT(row, 0);
+    const int top = Model().Members.At(column).EndJoint(1) == 1 ? Model().Members.At(column).EndJoint(2)
+                                                                 : Model().Members.At(column).EndJoint(1);
+
+    // Joint 1 typed 2 m further down: the column is 2 m longer, its top where it was.
+    const double feet = Model().Joints.At(1).Position.y;
+    const double length = (Model().Joints.At(top).Position.y - feet) + 2.0;
+    Menu({"View", "Display", "Data", "Design Details"});
+    ASSERT_TRUE(WaitUntil([this] { return CurrentTabTitle(2) == "Design Details"; }));
+    // A Kx typed gives the column a design record of its own, holding its lengths.
+    TypeInto(row, kKx, "0.7");
+    ASSERT_NE(Record(row), nullptr);
+    ShowSheet(2, "Joints");
+    Click(Cells(2), CellCentre(1, kJointY));
+    Type(QString::number(feet - 2.0, 'f', 3));
+    Key(Qt::Key_Return);
+    Settle();
+    ASSERT_DOUBLE_EQ(Model().Joints.At(1).Position.y, feet - 2.0);
+
+    ShowSheet(2, "Design Details");
+    EXPECT_NEAR(CellNumber(CellText(2, row, kLcx)), length, 0.0005);
+    EXPECT_NEAR(CellNumber(CellText(2, row, kLcy)), length, 0.0005);
+    EXPECT_NEAR(Record(row)->Lcx, length, 1e-5);
+    EXPECT_NEAR(Model().Members.At(column).Length, length, 1e-9) << "the stored length";
 }
 
 // The hidden mode (a settings value the program reads at start) adds Member Capacities.

@@ -121,6 +121,8 @@ TEST_F(Exchange, TheFrameComesBackFromItsDxfAndItsArchive) {
     Keep(screen, "after-import-options");
     EXPECT_EQ(differing, 0) << "pixels under the closed dialog were not painted again";
 
+    // The drawing's model is in no model file: the program asks before it goes.
+    WhenOpens([this](QWidget& box) { Press(box, "No"); });
     WhenOpens([&](QWidget& d) { AnswerFileDialog(d, archive); });
     Menu({"File", "Import", ItemOf(cmd::ImportArchive)});
     ASSERT_TRUE(WaitUntil([this] { return PendingWindows() == 0; }));

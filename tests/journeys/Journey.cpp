@@ -374,7 +374,14 @@ void Journey::Fill(QWidget& field, const QString& text) {
     QWidget* target = &field;
     if (auto* combo = qobject_cast<QComboBox*>(&field); combo && combo->lineEdit()) target = combo->lineEdit();
     QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(target, text);
+    // A character beyond ASCII has no key of its own: it comes as an input method sends it,
+    // a key event carrying the text.
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80)
+            QTest::keyClick(target, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
     Settle(20);
 }
 

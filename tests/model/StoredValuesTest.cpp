@@ -194,6 +194,45 @@ TEST_F(StoredValues, SpringsAndMassesNameTheirJointAndDirection) {
     EXPECT_FALSE(FirstUnstorableValue(model).has_value());
 }
 
+// A text is refused at its first character without a Windows-1252 form; "?", the
+// code page's own characters above 0x7F and the first label before the case name count.
+TEST_F(StoredValues, TextsAreRefusedAtTheirFirstCharacterTheFileCannotHold) {
+    struct Case {
+        const char* what;
+        std::function<void(TFrameModel&)> set;
+        const char* refusal;  // empty: stored
+    };
+    const Case cases[] = {
+        {"a question mark and the euro sign", [](TFrameModel& m) { m.Members.At(1).Label = "Tr\u00e4ger? \u20ac"; }, ""},
+        {"a member label", [](TFrameModel& m) { m.Members.At(1).Label = "Tr\u00e4ger \u03b1\u6881"; },
+         "The label of member 1 holds \"\u03b1\", a character the model file cannot store."},
+        {"a joint label", [](TFrameModel& m) { m.Joints.At(2).Label = "\u6881"; },
+         "The label of joint 2 holds \"\u6881\", a character the model file cannot store."},
+        {"a spring member label", [](TFrameModel& m) { m.SpringMembers.At(1).Label = "k\u2082"; },
+         "The label of spring member 1 holds \"\u2082\", a character the model file cannot store."},
+        {"a case name after a label", [](TFrameModel& m) {
+             m.LoadCases.Case(2).Name = "\u0394";
+             m.Joints.At(1).Label = "\u03c6";
+         },
+         "The label of joint 1 holds \"\u03c6\", a character the model file cannot store."},
+        {"a case name", [](TFrameModel& m) { m.LoadCases.Case(2).Name = "Wind \u2191"; },
+         "The name of load case 2 holds \"\u2191\", a character the model file cannot store."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TFrameModel model;
+        BuildEveryRecord(model);
+        c.set(model);
+        const auto fault = FirstUnstorableValue(model);
+        if (*c.refusal == 0) {
+            EXPECT_FALSE(fault.has_value());
+            continue;
+        }
+        ASSERT_TRUE(fault.has_value());
+        EXPECT_EQ(StoredValueFaultText(*fault), c.refusal);
+    }
+}
+
 // A value of a chunk the record checks do not cover still keeps the old file.
 TEST_F(StoredValues, AnyOtherValueThatComesOutInfiniteKeepsTheOldFileNamingItsChunk) {
     TFrameModel model;

@@ -1,6 +1,10 @@
 // The data sheets refuse a typed value the model file cannot hold, or a negative spring or
-// mass, with a warning naming the item and the field, and keep what the cell held.
+// mass, or a label or name with a character outside the file's code page, with a warning
+// naming the item and the field, and keep what the cell held.
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
 
 
 #include "model/loads/LoadCases.h"
@@ -61,6 +65,23 @@ protected:
         EXPECT_EQ(Values(), before);
         EXPECT_TRUE(context.discards.empty());
     }
+
+    // Windows-1252 holds "ä" and "€" but not "α" or "梁": the first of those is named and
+    // the text not stored; a text the file holds is taken.
+    void ExpectTextRefused(int row, int column, const std::string& named, const std::function<std::string()>& stored) {
+        SCOPED_TRACE(named);
+        const std::string before = stored();
+        context.ClearRecord();
+        Type(row, column, "Tr\u00e4ger \u03b1\u6881");
+        ASSERT_EQ(context.warnings.size(), 1u);
+        EXPECT_EQ(context.warnings[0].list, lists::StoredValues);
+        EXPECT_EQ(context.warnings[0].arg, named + " holds \"\u03b1\", a character the model file cannot store.");
+        EXPECT_EQ(stored(), before);
+        context.ClearRecord();
+        Type(row, column, "Tr\u00e4ger \u20ac");
+        EXPECT_TRUE(context.warnings.empty());
+        EXPECT_EQ(stored(), "Tr\u00e4ger \u20ac");
+    }
 };
 
 TEST_F(StoredValueSheet, JointCoordinatesAndAngles) {
@@ -117,6 +138,21 @@ TEST_F(StoredValueSheet, MemberOffsetsAndLengths) {
 TEST_F(StoredValueSheet, RollAngles) {
     Bind<TMemberPropertiesTable>();
     ExpectRefused(1, 5, "1e300", "The roll angle of member 1");
+}
+
+TEST_F(StoredValueSheet, JointLabels) {
+    Bind<TJointsTable>();
+    ExpectTextRefused(2, 2, "The label of joint 2", [this] { return context.model.Joints.At(2).Label; });
+}
+
+TEST_F(StoredValueSheet, MemberLabels) {
+    Bind<TMemberGeometryTable>();
+    ExpectTextRefused(1, 2, "The label of member 1", [this] { return context.model.Members.At(1).Label; });
+}
+
+TEST_F(StoredValueSheet, CaseNames) {
+    Bind<TLoadCasesTable>();
+    ExpectTextRefused(1, 1, "The name of load case 1", [this] { return context.model.LoadCases.Case(1).Name; });
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ TEST_F(ArchiveCommands, ExportWritesTheModelAndImportReadsItBack) {
     ASSERT_TRUE(commands.Execute(cmd::ExportArchive));
     const plat::FileDialogRequest& save = dialogs.Requests().back();
     EXPECT_FALSE(save.open);
-    EXPECT_EQ(save.title, "Export Mircostran Archive file as");
+    EXPECT_EQ(save.title, "Export Microstran Archive file as");
     EXPECT_EQ(save.filter.rfind("Archive Files(*.arc)|*.arc|", 0), 0u) << save.filter;
     ASSERT_TRUE(std::filesystem::exists(path));
     EXPECT_FALSE(doc.Data().UndoStack().CanUndo());
@@ -36,7 +36,7 @@ TEST_F(ArchiveCommands, ExportWritesTheModelAndImportReadsItBack) {
     doc.Data().Model().Initialise();
     dialogs.QueueChoice(path);
     ASSERT_TRUE(commands.Execute(cmd::ImportArchive));
-    EXPECT_EQ(dialogs.Requests().back().title, "Import Mircostran Archive file ");
+    EXPECT_EQ(dialogs.Requests().back().title, "Import Microstran Archive file ");
     EXPECT_TRUE(dialogs.Requests().back().open);
     const TFrameModel& model = doc.Data().Model();
     ASSERT_EQ(model.Joints.Count(), 3);

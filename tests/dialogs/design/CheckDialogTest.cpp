@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "controls/ListControls.h"
@@ -13,6 +15,7 @@
 #include "core/settings/SettingsStore.h"
 #include "design/DesignCode.h"
 #include "report/CalcLog.h"
+#include "resources/dialogs/DialogData.h"
 #include "resources/dialogs/DialogIds.h"
 #include "document/ModelDocument.h"
 #include "results/ResultKeyNames.h"
@@ -76,6 +79,19 @@ TEST_F(CheckDialogTest, AFirstRunHasEveryBoxCheckedAndEnabled) {
         EXPECT_TRUE(unchecked.empty()) << "code " << code << ": box " << unchecked.front();
         // The kinds and their group boxes (tension has none).
         EXPECT_EQ(boxes, code == DesignCode::ASD ? 12 + 3 : 18 + 4);
+    }
+}
+
+TEST(CheckDialogTemplate, EveryCheckBoxReadsDifferently) {
+    const res::DialogTemplate* form = res::FindDialogTemplate(Dlg::kTemplate);
+    ASSERT_NE(form, nullptr);
+    std::set<std::string> texts;
+    for (int i = 0; i < form->count; ++i) {
+        const res::DialogControl& c = form->controls[i];
+        if (c.kind != res::kCtlCheck) continue;
+        std::string text = c.text;
+        std::erase(text, '&');
+        EXPECT_TRUE(texts.insert(text).second) << text << " stands twice";
     }
 }
 

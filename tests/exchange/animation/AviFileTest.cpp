@@ -63,6 +63,13 @@ int LargestDifference(const TPixelImage& a, const TPixelImage& b) {
     return largest;
 }
 
+// The little-endian 32-bit number at `at`.
+uint32_t Dword(const std::string& bytes, std::size_t at) {
+    uint32_t value = 0;
+    for (int k = 3; k >= 0; --k) value = value << 8 | static_cast<uint8_t>(bytes[at + k]);
+    return value;
+}
+
 // The height in the video stream's bitmap header: positive for rows from the bottom.
 int32_t StoredBitmapHeight(const std::string& path) {
     const std::string bytes = test::FileText(path);
@@ -70,9 +77,25 @@ int32_t StoredBitmapHeight(const std::string& path) {
     // The chunk's id and size, then the header's size and width.
     const std::size_t at = format + 16;
     if (format == std::string::npos || at + 4 > bytes.size()) return 0;
-    uint32_t value = 0;
-    for (int k = 3; k >= 0; --k) value = value << 8 | static_cast<uint8_t>(bytes[at + k]);
-    return static_cast<int32_t>(value);
+    return static_cast<int32_t>(Dword(bytes, at));
+}
+
+// What a player reads before the first frame: the main header's total frames and the
+// entries of the index at the file's end (16 bytes each); -1 for one that is missing.
+struct TStoredIndex {
+    int64_t totalFrames = -1;
+    int64_t indexEntries = -1;
+};
+
+TStoredIndex StoredIndex(const std::string& path) {
+    const std::string bytes = test::FileText(path);
+    TStoredIndex stored;
+    // "avih", its size, then microseconds per frame, bytes per second, padding, flags.
+    const std::size_t header = bytes.find("avih");
+    if (header != std::string::npos && header + 28 <= bytes.size()) stored.totalFrames = Dword(bytes, header + 24);
+    const std::size_t index = bytes.rfind("idx1");
+    if (index != std::string::npos && index + 8 <= bytes.size()) stored.indexEntries = Dword(bytes, index + 4) / 16;
+    return stored;
 }
 
 class AviFile : public test::ControlsTest {
@@ -153,6 +176,11 @@ TEST_F(AviFile, EachFrameIsReadBackFromTheFileAsWritten) {
         ASSERT_EQ(avi.Create(kWidth, kHeight, kFrames, 10), 1) << c.what;
         for (int i = 1; i <= kFrames; ++i) ASSERT_EQ(avi.WriteFrame(Picture(kWidth, kHeight, i), i), 1) << c.what;
         EXPECT_EQ(avi.FramesWritten(), kFrames);
+        // The last frame written, the file is whole on disk while the replay reads it.
+        const TStoredIndex stored = StoredIndex(avi.FileName());
+        EXPECT_EQ(stored.totalFrames, kFrames) << c.what;
+        EXPECT_EQ(stored.indexEntries, kFrames) << c.what;
+        EXPECT_EQ(avi.WriteFrame(Picture(kWidth, kHeight, kFrames + 1), kFrames + 1), 0) << "a complete file takes no more";
         // Read out of order: each frame comes from its own place in the file.
         for (int i : {3, 1, 2}) {
             TPixelImage back;

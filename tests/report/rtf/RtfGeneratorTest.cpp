@@ -55,14 +55,14 @@ TEST(RtfDocument, ANewDocumentSavedAtOnce) {
     auto doc = RcgOpen();
     std::string block;
     ASSERT_EQ(RcgSaveToMemory(doc.get(), block), 1);
-    EXPECT_EQ(block, std::string("{\\rtf \\ansi\\ftnbj}\0", 19));
+    EXPECT_EQ(block, std::string("{\\rtf1 \\ansi\\ftnbj}\0", 20));
 
     // Saving again, to a file, gives the same bytes less the zero byte.
     const auto path = std::filesystem::temp_directory_path() / "bw-rtf-empty.rtf";
     ASSERT_EQ(RcgSaveToFile(doc.get(), path.string()), 1);
     std::ifstream in(path, std::ios::binary);
     const std::string file((std::istreambuf_iterator<char>(in)), {});
-    EXPECT_EQ(file, "{\\rtf \\ansi\\ftnbj}");
+    EXPECT_EQ(file, "{\\rtf1 \\ansi\\ftnbj}");
     std::filesystem::remove(path);
 
     EXPECT_EQ(RcgSaveToFile(doc.get(), "/nonexistent-folder/x.rtf"), 0);
@@ -80,7 +80,7 @@ TEST(RtfText, BytesAreEscapedAndControlCharactersBecomeWords) {
     SectionDoc d;
     ASSERT_EQ(RcgInsertText(d.doc.get(), "a{b}c\\d\xE9\tt\x0Ep\x17q\x0Cr\x16s\r\nx\ny"), 1);
     EXPECT_EQ(d.Text(),
-              "{\\rtf \\ansi\\ftnbj\\sectd a\\{b\\}c\\\\d\\'e9\\tab t\\~p\\_q\\page r\\column s\\par\r\n"
+              "{\\rtf1 \\ansi\\ftnbj\\sectd a\\{b\\}c\\\\d\\'e9\\tab t\\~p\\_q\\page r\\column s\\par\r\n"
               "xy}");
     EXPECT_FALSE(d.doc->atParagraphStart);
     RcgInsertText(d.doc.get(), "end\r\n");
@@ -91,7 +91,7 @@ TEST(RtfText, AFontAndItsSizeAndEffectsComeBeforeTheText) {
     SectionDoc d;
     ASSERT_EQ(RcgTextFont(d.doc.get(), "Symbol", 10, 2, 1), 1);
     RcgInsertText(d.doc.get(), "x");
-    EXPECT_EQ(d.Text(), "{\\rtf {\\fonttbl{\\f0 Symbol;}}\\ansi\\ftnbj\\sectd\\f0\\fs20\\b x}");
+    EXPECT_EQ(d.Text(), "{\\rtf1 {\\fonttbl{\\f0 Symbol;}}\\ansi\\ftnbj\\sectd\\f0\\fs20\\b x}");
 
     // Faces are found again whatever their case; all ten effects switch off in order.
     SectionDoc off;
@@ -108,7 +108,7 @@ TEST(RtfText, TheFontTableNamesFamiliesAndBreaksBeforeEveryThirdEntry) {
     for (const char* face : {"Times New Roman", "Arial", "Courier", "Odd{Face}"}) RcgTextFont(doc.get(), face, 0, 0, 1);
     const std::string text = Saved(doc.get());
     EXPECT_EQ(text.substr(0, text.find("\\ansi")),
-              "{\\rtf {\\fonttbl{\\f0 \\froman Times New Roman;}{\\f1 \\fswiss Arial;}\r\n"
+              "{\\rtf1 {\\fonttbl{\\f0 \\froman Times New Roman;}{\\f1 \\fswiss Arial;}\r\n"
               "{\\f2 Courier;}{\\f3 Odd\\{Face\\};}}");
 }
 
@@ -129,7 +129,7 @@ TEST(RtfText, TheColourTableHoldsEachColourOnce) {
     RcgTextColor(d.doc.get(), RgbColour(1, 2, 3), 0);
     const std::string text = d.Text();
     EXPECT_EQ(text.substr(0, text.find("\\ansi")),
-              "{\\rtf {\\colortbl\\red255\\green0\\blue255;\\red0\\green0\\blue0;\r\n"
+              "{\\rtf1 {\\colortbl\\red255\\green0\\blue255;\\red0\\green0\\blue0;\r\n"
               "\\red1\\green2\\blue3;\\red10\\green20\\blue30;}");
     EXPECT_EQ(d.Body(), "\\cf0\\cf1\\cf0\\cf2\\cf3\\cb2");
 }
@@ -169,9 +169,10 @@ TEST(RtfLines, EscapesAndHexadecimalPairsAreNeverSplit) {
 
     SectionDoc braces;
     RcgInsertText(braces.doc.get(), std::string(400, '{'));
+    // A split escape would leave its backslash at a line's end.
     for (const std::string& line : Lines(braces.Text()))
-        if (line.size() > 2) {
-            EXPECT_EQ(line.find("\\{") % 2, 0u) << line;
+        if (!line.empty()) {
+            EXPECT_NE(line.back(), '\\') << line;
         }
 }
 
@@ -201,7 +202,7 @@ TEST(RtfSections, PageAndSectionWordsDependOnWhereTheyAreWritten) {
     RcgInsertBreak(doc.get(), 0);
     EXPECT_EQ(doc->state, 0);
     EXPECT_EQ(Saved(doc.get()),
-              "{\\rtf \\ansi\\ftnbj\\margl720\\margr720\\margt1440\\headery360\\landscape\\paperw11904"
+              "{\\rtf1 \\ansi\\ftnbj\\margl720\\margr720\\margt1440\\headery360\\landscape\\paperw11904"
               "\\paperh16836\\sectd\\marglsxn100\\margbsxn200\\footery300\\pghsxn5000\\sbkpage\\pgnstarts3\r\n"
               "\\pgnrestart\\cols2\\colsx720\\sbknone\\pgncont\\col\\page\\sect}");
 }
@@ -214,7 +215,7 @@ TEST(RtfSections, HeadersAndFootersOpenTheirGroups) {
         ASSERT_EQ(RcgBeginHdrFtr(doc.get(), kind), 1);
         RcgInsertText(doc.get(), "p");
         // Saved while the group is open: one closing brace more than the open groups.
-        EXPECT_EQ(Saved(doc.get()), std::string("{\\rtf \\ansi\\ftnbj\\sectd\r\n{\\") + words[kind - 1] + " p}}");
+        EXPECT_EQ(Saved(doc.get()), std::string("{\\rtf1 \\ansi\\ftnbj\\sectd\r\n{\\") + words[kind - 1] + " p}}");
         ASSERT_EQ(RcgEndHdrFtr(doc.get()), 1);
         EXPECT_EQ(doc->state, rcg::kSectionInit);
     }
@@ -236,7 +237,7 @@ TEST(RtfStyles, AStyleSheetItemWritesItsNameLast) {
     RcgEndStyleSheet(doc.get());
     EXPECT_EQ(doc->state, 0);
     EXPECT_EQ(Saved(doc.get()),
-              "{\\rtf \\ansi\\ftnbj\r\n{\\stylesheet\r\n{\\s2\\fs24\\b Heading \\{1\\};}\r\n{Plain;}\r\n}\r\n}");
+              "{\\rtf1 \\ansi\\ftnbj\r\n{\\stylesheet\r\n{\\s2\\fs24\\b Heading \\{1\\};}\r\n{Plain;}\r\n}\r\n}");
 }
 
 TEST(RtfParagraphs, FlagsIndentsSpacingShadingTabsAndFields) {

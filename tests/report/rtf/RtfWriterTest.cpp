@@ -102,7 +102,7 @@ TEST(RtfWriter, AWarningIsBoldInItsColourWhichIsThenRestored) {
     ASSERT_EQ(writer.WriteWarning(0, "bad", 1), 1);
     ASSERT_EQ(writer.WriteWarning(1, "odd", 0), 1);
     const std::string text = WithoutLineEnds(Saved(writer));
-    EXPECT_EQ(text.substr(0, text.find("\\ansi")), "{\\rtf {\\colortbl\\red255\\green0\\blue255;\\red0\\green0\\blue0;}");
+    EXPECT_EQ(text.substr(0, text.find("\\ansi")), "{\\rtf1 {\\colortbl\\red255\\green0\\blue255;\\red0\\green0\\blue0;}");
     EXPECT_NE(text.find("\\cf0" + kOff + "\\b Error: bad\\par" + kOff + "\\cf1"), std::string::npos) << text;
     EXPECT_NE(text.find("\\cf0" + kOff + "\\b Caution: odd" + kOff + "\\cf1"), std::string::npos) << text;
     // The program's colours give their channels' high bytes.
@@ -151,8 +151,8 @@ TEST(RtfWriter, PendingPageSettingsBecomeTheDocumentsOwnBeforeItsSection) {
     settings.margins = {1000, 700, 1100, 800};
     EXPECT_EQ(writer.SetPageLayout(settings), 0);
     writer.Open({});
-    EXPECT_EQ(WithoutLineEnds(Saved(writer)).substr(0, 89),
-              "{\\rtf \\ansi\\ftnbj\\margl1000\\margr1100\\margt700\\margb800\\paperw12240\\paperh15840\\sectd\\ul0");
+    EXPECT_EQ(WithoutLineEnds(Saved(writer)).substr(0, 90),
+              "{\\rtf1 \\ansi\\ftnbj\\margl1000\\margr1100\\margt700\\margb800\\paperw12240\\paperh15840\\sectd\\ul0");
 
     settings.orientation = TPrinterSettings::kLandscape;
     writer.SetPageLayout(settings);

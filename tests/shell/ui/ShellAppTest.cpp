@@ -1506,7 +1506,7 @@ TEST_F(ShellFileCommands, ExportsAndTheTextImportRunFromTheFileMenu) {
     EXPECT_NE(FileText(dir.File("actions-sheet.txt")).find("Max. Ten(+)"), std::string::npos);
     EXPECT_NE(FileText(dir.File("cantilever.txt")).find("JOINTS"), std::string::npos);
 
-    // The text model comes back as an untitled, unmodified model.
+    // The text model comes back as an untitled model that no model file holds yet.
     Data().Model().Initialise();
     const std::string text = dir.File("cantilever.txt");
     dialogs.QueueChoice(text);
@@ -1517,8 +1517,8 @@ TEST_F(ShellFileCommands, ExportsAndTheTextImportRunFromTheFileMenu) {
     EXPECT_EQ(recording.shown[0], "Reading from text file '" + text + "'.");
     ASSERT_EQ(Data().Model().Joints.Count(), 3);
     Data().Model().Joints.At(3).Label = "Tip";  // the text model carries no labels
-    ExpectModelKept("", false);
-    EXPECT_EQ(app->GetMainFrame()->PaneText(1), "Untitled");
+    ExpectModelKept("", true);
+    EXPECT_EQ(app->GetMainFrame()->PaneText(1), "Untitled*");
     EXPECT_EQ(Data().Model().Members.At(2).Section.group, 1);
     EXPECT_EQ(Data().Model().Members.At(2).Section.section, 1);
     EXPECT_EQ(Data().Model().LoadCases.Case(1).Name, "Tip");
