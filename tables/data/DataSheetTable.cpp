@@ -81,7 +81,7 @@ bool TDataSheetTable::RefuseUnstorable(TStoredField field, int component, const 
 bool TDataSheetTable::RefuseUnstorableText(TStoredField field, const std::string& item, const std::string& text) const {
     const std::string refusal = StoredTextRefusal(field, item, text);
     if (refusal.empty()) return false;
-    context_.Warn(lists::StoredValues, kRefusalText, refusal);
+    context_.Warn(texts::StoredValues::Refusal, refusal);
     return true;
 }
 

@@ -163,7 +163,7 @@ TEST_F(CheckJourney, ACombinationCheckedFromAReopenedModelIsAsBeforeSaving) {
         }
         Press(d, "OK");
     });
-    Menu({"Load", "Add Case", "Static Combined..."});
+    Menu({"Case", "Add Case", "Static Combined..."});
     ASSERT_TRUE(WaitUntil([this] { return PendingWindows() == 0; }));
     Analyse();
     const auto checkCombination = [&] {

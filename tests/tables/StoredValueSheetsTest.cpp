@@ -74,7 +74,7 @@ protected:
         context.ClearRecord();
         Type(row, column, "Tr\u00e4ger \u03b1\u6881");
         ASSERT_EQ(context.warnings.size(), 1u);
-        EXPECT_EQ(context.warnings[0].list, lists::StoredValues);
+        EXPECT_EQ(context.warnings[0].text.list, lists::StoredValues);
         EXPECT_EQ(context.warnings[0].arg, named + " holds \"\u03b1\", a character the model file cannot store.");
         EXPECT_EQ(stored(), before);
         context.ClearRecord();

@@ -35,7 +35,7 @@ TEST_F(UndoCommandsTest, UndoAndRedoFollowTheHistory) {
 
     // An edit: a joint added in the step "Free Joint".
     const int joints = Frame().Joints.Count();
-    document.BeginUndoStep(lists::General, 120);
+    document.BeginUndoStep(texts::General::FreeJoint);
     ASSERT_TRUE(Frame().AddJoint({6, 8, 0}));
     document.MarkChanged(Change::Geometry);
     document.EndUndoStep();
