@@ -1,6 +1,7 @@
 #include "tests/journeys/Journey.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -535,13 +536,28 @@ void Journey::PollModal() {
     const bool popup = !pending_.empty() && pending_.front().popup;
     QWidget* open = popup ? QApplication::activePopupWidget() : QApplication::activeModalWidget();
     if (open == nullptr || !open->isVisible()) return;
-    if (std::find(handled_.begin(), handled_.end(), open) != handled_.end()) return;
+    if (std::find(handled_.begin(), handled_.end(), open) != handled_.end()) {
+        if (answering_ > 0) return;
+        if (stuck_ != open) {
+            stuck_ = open;
+            stuckTicks_ = 0;
+            return;
+        }
+        if (++stuckTicks_ < kUnexpectedTicks) return;
+        ADD_FAILURE() << "a window the journey answered stayed open: " << open->windowTitle().toStdString();
+        stuck_.clear();
+        if (auto* d = qobject_cast<QDialog*>(open)) d->reject();
+        else open->close();
+        return;
+    }
     if (!pending_.empty()) {
         handled_.emplace_back(open);
         auto handle = std::move(pending_.front().handle);
         pending_.pop_front();
         unexpected_.clear();
+        ++answering_;
         handle(*open);
+        --answering_;
         return;
     }
     if (unexpected_ != open) {
@@ -582,7 +598,11 @@ QAbstractButton* Journey::Button(QWidget& window, const QString& text) const {
 void Journey::AnswerFileDialog(QWidget& dialog, const std::string& path) {
     auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     ASSERT_NE(name, nullptr) << "\"" << dialog.windowTitle().toStdString() << "\" is not a file dialog";
+    // The folder's listing arrives while the name is typed: its completions' popup would take
+    // the Return, and a folder it selected on the way would be opened in place of the file.
+    name->setCompleter(nullptr);
     Fill(*name, QString::fromStdString(path));
+    for (QAbstractItemView* view : dialog.findChildren<QAbstractItemView*>()) view->clearSelection();
     Key(*name, Qt::Key_Return);
 }
 

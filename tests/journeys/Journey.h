@@ -180,6 +180,10 @@ private:
     std::vector<QPointer<QWidget>> handled_;
     QPointer<QWidget> unexpected_;
     int unexpectedTicks_ = 0;
+    // An answered window that stays open once its answer is done: the answer missed.
+    QPointer<QWidget> stuck_;
+    int stuckTicks_ = 0;
+    int answering_ = 0;  // answers under way (one may open the next window)
     QTimer poll_;
 };
 
