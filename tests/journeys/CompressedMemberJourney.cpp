@@ -1,19 +1,23 @@
-// Auto design of a sway frame as a new user meets it: the analysed portal under the
-// default frame type (sway) with only linear results, Design > Design...: the limit-state
-// code cannot amplify a sway frame's moments, so the program warns once for the whole run
-// and gives the compressed columns no best section, saying why in the status bar and the
-// log. After Design > Frame Type... > Braced the same run sizes them, and Use Best
-// Sections gives them those sections.
+// Compressed members under AS4100 as a new user meets them. A sway frame (the default
+// frame type) with only linear results, Design > Design...: the code cannot amplify a sway
+// frame's moments, so the program warns once for the whole run and gives the compressed
+// columns no best section, saying why in the status bar and the log; after Design > Frame
+// Type... > Braced the same run sizes them, and Use Best Sections gives them those
+// sections. A braced column beyond its elastic buckling load: Design > Check... shows it
+// incomplete, in red, and Design... never chooses such a section.
+#include <QApplication>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <numbers>
 
 #include "document/ModelDocument.h"
 #include "model/design/DesignEntries.h"
 #include "model/queries/DesignEntryQueries.h"
 #include "model/records/FrameModel.h"
 #include "resources/dialogs/DialogIds.h"
+#include "sections/SectionLibrary.h"
 #include "sections/SectionQueries.h"
 #include "shell/ui/Application.h"
 #include "shell/ui/CalcReportView.h"
@@ -27,10 +31,11 @@ namespace {
 
 constexpr int kBestSectionColumn = 5, kOverallColumn = 8;
 constexpr int kReportWindow = 7;
+constexpr TRgb8 kRed{255, 0, 0};
 const char* const kSwayWarning =
     "Sway Frame moment amplification not support - Linear results cases will not be included in designed";
 
-class SwayFrameDesignJourney : public PortalJourney {
+class CompressedMemberJourney : public PortalJourney {
 protected:
     const TFrameModel& Model() const { return Document().Model(); }
     const TDesignRecord* Record(int k) const {
@@ -50,8 +55,17 @@ protected:
     TBrowserGridWidget& EfficiencyGrid() const {
         return dynamic_cast<TSheetWindowView&>(View(4)).Sheets().CurrentView()->GridWidget();
     }
-    std::string EfficiencyCell(int row, int column) const {
-        return EfficiencyGrid().Core().Cells().CellLook(row, column).Text;
+    TCellLook EfficiencyLook(int row, int column) const {
+        return EfficiencyGrid().Core().Cells().CellLook(row, column);
+    }
+    std::string EfficiencyCell(int row, int column) const { return EfficiencyLook(row, column).Text; }
+    // The Euler load about the minor axis of a column of the portal's height, both ends
+    // held (ke = 1, the design record's default): pi^2 E Iy / (ke L)^2.
+    double MinorEulerLoad(SectionRef section) const {
+        const TSectionLibrary& sections = Document().Sections();
+        const double le = 1.0 * portal.height;
+        return std::numbers::pi * std::numbers::pi * SectionProperty(sections, section, kPropE) *
+               SectionProperty(sections, section, kPropIy) / (le * le);
     }
     // The next `boxes` message boxes answered with OK, their texts kept. The run's progress
     // window, modal too, may be met first: it is let be.
@@ -88,7 +102,7 @@ protected:
     }
 };
 
-TEST_F(SwayFrameDesignJourney, ASwayFrameGetsNoBestSectionUntilItIsBraced) {
+TEST_F(CompressedMemberJourney, ASwayFrameGetsNoBestSectionUntilItIsBraced) {
     Start();
     BuildAndAnalyse();
     ASSERT_EQ(Model().DesignData.Settings.FrameType, 1) << "a new model is a sway frame";
@@ -160,6 +174,64 @@ TEST_F(SwayFrameDesignJourney, ASwayFrameGetsNoBestSectionUntilItIsBraced) {
         for (int i = 1; i <= members.Count(); ++i)
             EXPECT_EQ(SectionName(sections, Model().Members.At(members.At(i)).Section), best)
                 << "member " << members.At(i);
+    }
+}
+
+// The braced portal's columns carry the roof by statics: N* = w L / 2 = 5 x 12 / 2 = 30 kN
+// each. Turned by 90 degrees, a 150UB14.0 column 6 m high bends in the frame's plane about
+// its minor axis (Iy = 0.495e6 mm^4), whose Euler load is pi^2 x 200 GPa x 0.495e6 mm^4 /
+// (6 m)^2 = 27.1 kN: beyond it its moments cannot be amplified, so the check is
+// incomplete, shown red, and auto design never chooses such a section.
+TEST_F(CompressedMemberJourney, AColumnBeyondItsBucklingLoadIsIncompleteAndNeverChosen) {
+    AnalysedBracedPortal();
+    Menu({"Edit", "Select", "Vertical"});
+    WhenOpens([this](QWidget& dialog) {
+        Fill(*Control(dialog, dlg::MemberOrientation::Angle), "90");
+        Press(dialog, "OK");
+    });
+    Menu({"Frame", "Member Orientation..."});
+    ASSERT_TRUE(WaitUntil([this] { return PendingWindows() == 0; }));
+    Analyse();
+    Menu({"Edit", "Select", "All"});
+    const double axial = portal.load * portal.span / 2.0 * 1e3;  // N
+    int g = 0, s = 0;
+    ASSERT_TRUE(FindSectionByName(Document().Sections(), portal.section, s, g));
+    const double euler = MinorEulerLoad(SectionRef{g, s});
+    ASSERT_NEAR(euler, 27.1e3, 0.1e3) << "the library's Iy or E are not the 150UB14.0's";
+    ASSERT_GT(axial, euler);
+
+    WhenOpens([this](QWidget& d) { FillCheckDialog(d); });
+    Menu({"Design", "Check..."});
+    ASSERT_TRUE(WaitUntil([this] { return PendingWindows() == 0 && QApplication::activeModalWidget() == nullptr; }));
+    Settle(100);
+    const std::vector<int> columns = ColumnEntries();
+    ASSERT_EQ(columns.size(), 2u);
+    Menu({"Results", "Design Efficiency"});
+    ASSERT_TRUE(WaitUntil([this] { return EfficiencyGrid().Core().GetRowCount() > 0; }));
+    for (int k : columns) {
+        const TCellLook overall = EfficiencyLook(k, kOverallColumn);
+        EXPECT_EQ(overall.Text, "Incomplete") << "entry " << k;
+        EXPECT_EQ(overall.TextColour, kRed) << "entry " << k;
+    }
+    Menu({"Window", "7 Report"});
+    const QString log = dynamic_cast<OVReportView&>(View(kReportWindow)).TextView()->toPlainText();
+    EXPECT_TRUE(log.contains("Design axial force is not below the elastic buckling load")) << log.toStdString();
+
+    // Design... sizes the columns with sections whose Euler load is above 30 kN. The trial
+    // sections just beyond it amplify their moments by more than 1.4, cm / (1 - N*/Nom),
+    // and leave the case out: the run says so once.
+    Menu({"Window", "1 Frame"});
+    Menu({"Edit", "Select", "All"});
+    QStringList warnings;
+    Design(warnings, 1);
+    EXPECT_EQ(warnings, QStringList{"Moment amplification factor > 1.4 - Some linear results cases will not be "
+                                    "included in design"});
+    for (int k : columns) {
+        const TDesignRecord* record = Record(k);
+        ASSERT_NE(record, nullptr) << "entry " << k;
+        ASSERT_TRUE(TestBit32(record->DesignFlags, 0)) << "entry " << k << ": heavier sections pass";
+        EXPECT_GT(MinorEulerLoad(record->BestSection), axial)
+            << "entry " << k << " was given " << SectionName(Document().Sections(), record->BestSection);
     }
 }
 
