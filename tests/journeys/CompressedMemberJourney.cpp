@@ -9,7 +9,9 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QRadioButton>
+#include <QTimer>
 #include <numbers>
 
 #include "document/ModelDocument.h"
@@ -140,6 +142,23 @@ TEST_F(CompressedMemberJourney, ASwayFrameGetsNoBestSectionUntilItIsBraced) {
                                                    " could not be checked");
         EXPECT_TRUE(log.contains(why)) << why.toStdString() << "\n" << log.toStdString();
     }
+
+    // Use Best Sections has nothing to give (the beam, compressed by the columns' thrust,
+    // was left out too): after its dialog it says so, and the columns keep their sections.
+    Menu({"Window", "1 Frame"});
+    QStringList refusal;
+    WhenOpens([this, &refusal](QWidget& window) {
+        // Its OK opens the refusal: pressed from the event loop, so that this returns.
+        AnswerMessageBoxes(refusal, 1);
+        QTimer::singleShot(0, [this, dialog = QPointer<QWidget>(&window)] {
+            if (dialog) Press(*dialog, "OK");
+        });
+    });
+    Menu({"Design", "Use Best Sections..."});
+    ASSERT_TRUE(WaitUntil([this] { return PendingWindows() == 0; }));
+    EXPECT_EQ(refusal, QStringList{"Could not find any design members with optimized sections"});
+    for (int k : columns)
+        EXPECT_EQ(SectionName(Document().Sections(), TDesignEntries(Model()).Section(k)), portal.section);
 
     // Braced, the moments are amplified by the braced-member factor and the case is in.
     Menu({"Window", "1 Frame"});
