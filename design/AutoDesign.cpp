@@ -56,6 +56,11 @@ void TAutoDesign::BuildCandidates() {
 
 double TAutoDesign::Mass(SectionRef ref) const { return SectionProperty(ctx_.Sections, ref, kPropMass); }
 
+void TAutoDesign::Say(const std::string& text) {
+    plat::CurrentStatusBar().SetText(text);
+    lastMessage_ = text;
+}
+
 bool TAutoDesign::IsSelected(int p) const { return AnyEntryMemberInSet(ctx_.Model, p, set_); }
 
 int TAutoDesign::StepCount() const {
@@ -74,6 +79,7 @@ int TAutoDesign::Run() {
     changed_ = false;
     trials_ = 0;
     warnPending_ = true;
+    lastMessage_.clear();
     ctx_.Run.Restart();
     BuildCandidates();
     const int columns = dispatch_.GetDesignColumnCount(ctx_.Settings);
@@ -118,7 +124,7 @@ void TAutoDesign::DesignEntry(int p, int logLevel, int columns) {
         // Nothing to try: the entry has no section, or its group no sections.
         const std::string text = FormatLogText(texts::AutoDesignWords::NoSectionGroup, entry.Label);
         log.LogLine(1, 2, text);
-        plat::CurrentStatusBar().SetText(text);
+        Say(text);
     } else {
         log.SetLogLevel(0);
         SectionRef found;
@@ -149,8 +155,7 @@ bool TAutoDesign::Search(int p, int g, int logLevel, SectionRef& found, int& tri
         if (ctx_.Run.Stopped()) return false;
     }
     if (leftOutReason_ == 0) {
-        plat::CurrentStatusBar().SetText(
-            FormatLogText(texts::ReportTexts::NoOptimalSection, std::to_string(p), GroupName(ctx_.Sections, g)));
+        Say(FormatLogText(texts::ReportTexts::NoOptimalSection, std::to_string(p), GroupName(ctx_.Sections, g)));
         return false;
     }
     // Not even the heaviest section could be checked for every case chosen: a best
@@ -163,7 +168,7 @@ bool TAutoDesign::Search(int p, int g, int logLevel, SectionRef& found, int& tri
     log.SetLogLevel(logLevel);
     log.LogLine(1, 2, text);
     log.SetLogLevel(0);
-    plat::CurrentStatusBar().SetText(text);
+    Say(text);
     return false;
 }
 

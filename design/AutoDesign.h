@@ -32,6 +32,9 @@ public:
     bool ChangedRecords() const { return changed_; }
     // Sections tried for the entries of the last run (the final record not counted).
     int TrialCount() const { return trials_; }
+    // The last message the run put on the status bar (empty when none): the progress
+    // window puts the earlier text back when it closes, so the caller shows it again.
+    const std::string& LastMessage() const { return lastMessage_; }
 
     // Section numbers 1..n of group g, heaviest first; the largest group's count.
     static std::vector<int> SectionsByMass(const TSectionLibrary& sections, int g);
@@ -52,6 +55,7 @@ private:
     void ShareGroupSections();
     void RestoreSections();
     double Mass(SectionRef ref) const;
+    void Say(const std::string& text);
 
     TCodeDispatch& dispatch_;
     TCheckContext& ctx_;
@@ -62,6 +66,7 @@ private:
     // The run warns of a load case left out once; the last trial's left-out reason.
     bool warnPending_ = false;
     int leftOutReason_ = 0;
+    std::string lastMessage_;
 };
 
 }  // namespace bw

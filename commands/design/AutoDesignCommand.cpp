@@ -5,6 +5,7 @@
 #include "design/AutoDesign.h"
 #include "dialogs/design/CheckDialog.h"
 #include "document/ModelDocument.h"
+#include "platform/StatusBar.h"
 #include "resources/StringIds.h"
 
 namespace bw {
@@ -27,6 +28,8 @@ bool RunAutoDesign(TModelDocument& document) {
                                             GetStrMenuText(texts::ReportTexts::DesignInProgress), design.StepCount());
         result = design.Run();
     }
+    // What the run last said (an entry left without a best section, and why) stays.
+    if (!design.LastMessage().empty()) plat::CurrentStatusBar().SetText(design.LastMessage());
     // Records designed before an abort changed as well: the model is to be saved.
     if (result == 1 || design.ChangedRecords()) {
         TModelDocument::TEditStep step(document);
