@@ -22,8 +22,6 @@ namespace bw {
 namespace {
 using namespace dlg::MemberTemperature;
 constexpr int kAxisY = 2, kAxisZ = 3;
-// Temperatures this close vary over no depth: the depth is not used.
-constexpr double kSameTemperature = 1e-6;
 constexpr double kUnusedDepth = 1.0;
 constexpr double kDefaultTop = 10.0, kDefaultBottom = -10.0;
 }  // namespace
@@ -67,8 +65,7 @@ void TMemberTemperatureDialog::OnOK() {
         load.TopTemp = TemperatureChangeFromUser(Evaluate(Top));
         load.BottomTemp = TemperatureChangeFromUser(Evaluate(Bottom));
         load.ThermalCoeff = ThermalCoeffFromUser(Evaluate(Coefficient));
-        load.Depth = std::fabs(load.TopTemp - load.BottomTemp) >= kSameTemperature ? DeflectionFromUser(Evaluate(Depth))
-                                                                                  : kUnusedDepth;
+        load.Depth = HasThermalGradient(load) ? DeflectionFromUser(Evaluate(Depth)) : kUnusedDepth;
         if (!std::isfinite(load.TopTemp) || !std::isfinite(load.BottomTemp) || !std::isfinite(load.ThermalCoeff) ||
             !std::isfinite(load.Depth)) {
             WarnByIdWithArgs(texts::LoadDialogMessages::NoSenseForMember, MemberDisplayText(Model(), m, false));
@@ -83,6 +80,11 @@ void TMemberTemperatureDialog::OnOK() {
             RefuseUnstorable(*this, Coefficient, TStoredField::ThermalCoefficient, 1, item, load.ThermalCoeff) ||
             RefuseUnstorable(*this, Depth, TStoredField::ThermalDepth, 1, item, load.Depth))
             return;
+        if (const std::string refusal = ThermalDepthRefusal(load, item); !refusal.empty()) {
+            WarnWithArgs(refusal);
+            FocusControl(Depth, true);
+            return;
+        }
         plan.push_back(load);
     }
     if (TLoadCase* loads = Target().StaticCase())

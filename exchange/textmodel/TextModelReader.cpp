@@ -386,6 +386,8 @@ public:
             l.BottomTemp = stored(4, TemperatureChangeFromUser, TStoredField::BottomTemperature);
             l.ThermalCoeff = stored(5, ThermalCoeffFromUser, TStoredField::ThermalCoefficient);
             l.Depth = stored(6, DeflectionFromUser, TStoredField::ThermalDepth);
+            const std::string refusal = ThermalDepthRefusal(l, StoredItemName(TStoredItem::ThermalLoad, i, number));
+            if (!refusal.empty()) Fail(refusal);
         }
     }
 

@@ -48,6 +48,10 @@ int TLoadCase::NewMemberLoad(int& number) {
     return AppendRecord(MemberLoads, number);
 }
 
+bool HasThermalGradient(const TThermalLoad& load) {
+    return std::fabs(load.TopTemp - load.BottomTemp) >= kSameTemperature;
+}
+
 int TLoadCase::NewThermalLoad(int& number) {
     Modified = 1;
     if (IsFactored()) {

@@ -63,6 +63,12 @@ struct TThermalLoad {
     std::array<uint8_t, 7> SelectionBits{};
 };
 
+// Top and bottom temperatures closer than this vary over no depth: the load only
+// lengthens the member, and its depth is not used.
+constexpr double kSameTemperature = 1e-6;
+// The load's temperatures differ, so that it bends the member over its depth.
+bool HasThermalGradient(const TThermalLoad& load);
+
 // One entry of a factored case's factor table: entry j belongs to case j.
 struct TCaseFactor {
     double Factor = 0.0;

@@ -45,6 +45,8 @@ TTextId FirstFieldName(TStoredField field) {
     return XCoordinate;
 }
 
+bool GradientHasDepth(const TThermalLoad& load) { return !HasThermalGradient(load) || load.Depth > 0.0; }
+
 std::string LimitText(double v) { return v == 0.0 ? "0" : FormatRealScientific(v, 5); }
 
 // Walks the model's reals field by field and stops at the first that does not fit.
@@ -106,6 +108,11 @@ public:
             if (!(check(TStoredField::TopTemperature, l.TopTemp) && check(TStoredField::BottomTemperature, l.BottomTemp) &&
                   check(TStoredField::ThermalCoefficient, l.ThermalCoeff) && check(TStoredField::ThermalDepth, l.Depth)))
                 return false;
+            if (!GradientHasDepth(l)) {
+                fault = TStoredValueFault{StoredItemName(TStoredItem::ThermalLoad, i, c), TStoredField::ThermalDepth};
+                fault->gradientWithoutDepth = true;
+                return false;
+            }
         }
         for (int j = 1; j <= lc.Factors.Count(); ++j)
             if (!Check(TStoredField::CaseFactor, 1, lc.Factors.At(j).Factor, TStoredItem::CaseFactor, j, c)) return false;
@@ -172,6 +179,7 @@ std::string StoredItemName(TStoredItem item, int n, int c) {
 
 std::string StoredValueFaultText(const TStoredValueFault& fault) {
     const std::string field = GetStrMenuText(FirstFieldName(fault.field) + (fault.component - 1));
+    if (fault.gradientWithoutDepth) return FormatStrMenuText(texts::StoredValues::GradientDepth, fault.item, field);
     if (!fault.character.empty())
         return FormatStrMenuText(texts::StoredValues::Character, fault.item, field, fault.character);
     return FormatStrMenuText(texts::StoredValues::Range, fault.item, field, LimitText(LowestStoredValue(fault.field)),
@@ -187,6 +195,13 @@ std::string StoredTextRefusal(TStoredField field, const std::string& item, const
     std::string character = FirstCharacterWithoutWindows1252(text);
     if (character.empty()) return {};
     return StoredValueFaultText({item, field, 1, std::move(character)});
+}
+
+std::string ThermalDepthRefusal(const TThermalLoad& load, const std::string& item) {
+    if (GradientHasDepth(load)) return {};
+    TStoredValueFault fault{item, TStoredField::ThermalDepth};
+    fault.gradientWithoutDepth = true;
+    return StoredValueFaultText(fault);
 }
 
 std::optional<TStoredValueFault> FirstUnstorableValue(const TFrameModel& model) {

@@ -3,7 +3,8 @@
 // written as a single, so a value beyond the largest single would come back infinite and
 // the saved file would not open again. Stiffnesses and masses may not be negative either.
 // Its labels and names hold only characters of Windows-1252, the file's code page: any
-// other would come back as "?". The readers, the dialogs, the sheets, the analysis and
+// other would come back as "?". A thermal load whose temperatures differ needs a depth
+// over which they vary: over none its bending would be lost. The readers, the dialogs, the sheets, the analysis and
 // the writer all ask here.
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 namespace bw {
 
 class TFrameModel;
+struct TThermalLoad;
 
 // A stored real by what it means. The component (from 1) picks the coordinate, the end
 // and axis of an offset, the direction of a support, spring or mass, or the stiffness or
@@ -64,6 +66,8 @@ struct TStoredValueFault {
     int component = 1;
     // Of a text: its first character the file cannot hold.
     std::string character;
+    // Of a thermal load: its temperatures differ but its depth is not more than 0.
+    bool gradientWithoutDepth = false;
 };
 
 // "The <field> of <item> must be a number from <lowest> to <largest> (in SI units)."; for
@@ -74,6 +78,9 @@ std::string StoredValueRefusal(TStoredField field, int component, const std::str
 // Empty when the file holds every character of the text, else the text that names item,
 // field and the first character it cannot hold.
 std::string StoredTextRefusal(TStoredField field, const std::string& item, const std::string& text);
+
+// Empty when the load's depth carries its gradient, else the text that names item and depth.
+std::string ThermalDepthRefusal(const TThermalLoad& load, const std::string& item);
 
 // The first real or text of the model that does not fit its field, in the order joints,
 // members, spring members, supports, springs, masses, the loads and factors of each case,

@@ -26,8 +26,6 @@ enum MemberLoadColumn { kLeftDistance = 4, kRightDistance, kLeftMagnitude, kRigh
 enum ThermalColumn { kTopTemp = 4, kBottomTemp, kThermalCoeff, kDepth };
 
 constexpr int kFirstLoadTab = 4, kLastLoadTab = 6;
-// Top and bottom temperatures closer than this leave the depth unused.
-constexpr double kSameTemperature = 1e-6;
 // Distances this close beyond the member's ends still lie on it.
 constexpr double kDistanceTolerance = 1e-9;
 
@@ -81,8 +79,7 @@ std::string FormatLoadMagnitude(const TLoadKindCode& kind, double value, const T
 }
 
 std::string ThermalDepthText(const TThermalLoad& load, const TNumericsFormat& numbers) {
-    return std::abs(load.TopTemp - load.BottomTemp) < kSameTemperature ? kUnsetValueText
-                                                                        : FormatDeflection(load.Depth, numbers);
+    return HasThermalGradient(load) ? FormatDeflection(load.Depth, numbers) : kUnsetValueText;
 }
 
 // The shared frame.

@@ -14,8 +14,8 @@
 namespace bw {
 namespace {
 
-// One of each record with every stored number a token of its own; the token's default
-// is 0 unless given.
+// One of each record with every stored number a token of its own; a token not chosen
+// is 0 unless it gives another value.
 const char* const kTemplate =
     "limits\nMETRIC\nJOINTS\n2\n1 0 0 0\n2 @JX @JY @JZ\nMEMBERS\n1\n1 1 2 1 1 @ROLL\nSECTIONS\n0\n"
     "RESTRAINTS\n1\n1 1 1 1 1 1 1 1 @D1 @D2 @D3 @D4 @D5 @D6\n"
@@ -28,6 +28,7 @@ const char* const kTemplate =
 struct TToken {
     const char* token;
     const char* named;  // the field and item the refusal names
+    const char* otherwise = "0";
 };
 
 const TToken kTokens[] = {
@@ -51,7 +52,7 @@ const TToken kTokens[] = {
     {"@T1", "top temperature change of thermal load 1 of load case 1"},
     {"@T2", "bottom temperature change of thermal load 1 of load case 1"},
     {"@ALPHA", "coefficient of thermal expansion of thermal load 1 of load case 1"},
-    {"@DEPTH", "depth of thermal load 1 of load case 1"},
+    {"@DEPTH", "depth of thermal load 1 of load case 1", "0.3"},
     {"@U1", "displacement along X of joint 2 in the results of load case 1"},
     {"@R6", "reaction moment about Z of joint 2 in the results of load case 1"},
     {"@F1", "end action 1 of member 1 in the results of load case 1"},
@@ -66,7 +67,7 @@ std::string FileWith(const std::string& token, const std::string& value, int& li
         const std::size_t at = text.find(t.token);
         const bool chosen = token == t.token;
         if (chosen) line = 1 + static_cast<int>(std::count(text.begin(), text.begin() + long(at), '\n'));
-        text.replace(at, std::string(t.token).size(), chosen ? value : "0");
+        text.replace(at, std::string(t.token).size(), chosen ? value : t.otherwise);
     }
     return text;
 }
@@ -115,6 +116,23 @@ TEST_F(TextModelLimits, ANegativeSpringIsRefusedWhereItIsRead) {
         EXPECT_EQ(Import(FileWith(token, "-5", line)), TextModelRead::FormatError);
         ASSERT_EQ(platform.boxes.Shown().size(), 1u);
         EXPECT_NE(platform.boxes.Shown()[0].text.find("must be a number from 0 to 3.40282e+038"), std::string::npos);
+    }
+}
+
+// Different temperatures over no depth would lose the bending: refused at the load's line.
+TEST_F(TextModelLimits, DifferentTemperaturesOverNoDepthAreRefusedNamingTheLoad) {
+    for (const char* depth : {"0", "-0.3"}) {
+        int line = 0;
+        std::string text = FileWith("@DEPTH", depth, line);
+        text.replace(text.find("1 1 2 0 0 "), 10, "1 1 2 25 -5 ");
+        EXPECT_EQ(Import(text), TextModelRead::FormatError);
+        ASSERT_EQ(platform.boxes.Shown().size(), 1u);
+        const std::string message = platform.boxes.Shown()[0].text;
+        EXPECT_NE(message.find("Line " + std::to_string(line) + ": The depth of thermal load 1 of load case 1 must be "
+                               "more than 0: its top and bottom temperatures differ."),
+                  std::string::npos)
+            << message;
+        EXPECT_EQ(target.Joints.Count(), 1);
     }
 }
 

@@ -363,6 +363,7 @@ TEST_F(ModelFile, AFileOfVersionOneUpdatesTheOldPlaneLoadKindsAndDropsTheResults
     lc.ThermalLoads.At(number).Axis = 2;
     lc.ThermalLoads.At(number).TopTemp = 30.0;
     lc.ThermalLoads.At(number).BottomTemp = 10.0;
+    lc.ThermalLoads.At(number).Depth = 0.2;
     Bytes b = Saved();
     auto read = [&](int version, TFrameModel& back, CountingCompanions& companions) {
         SetLong(b, 8, version);

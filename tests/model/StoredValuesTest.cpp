@@ -3,6 +3,8 @@
 // file stays and the message names the item and the field.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -18,8 +20,8 @@ namespace {
 using namespace test;
 
 // A model with one record of every kind: two joints, a member, a spring member, a support,
-// a spring, a mass, an ordinary case with a joint, member and thermal load, and a
-// factored case.
+// a spring, a mass, an ordinary case with a joint and a member load and two thermal loads
+// (the second of equal temperatures, so that its depth is not used), and a factored case.
 void BuildEveryRecord(TFrameModel& model) {
     model.Initialise();
     AddJoints(model, {{0, 0, 0}, {4, 0, 0}});
@@ -43,6 +45,7 @@ void BuildEveryRecord(TFrameModel& model) {
     ASSERT_EQ(lc.AddJointLoad(2, -10.0, 2), 0);
     ASSERT_EQ(lc.AddMemberLoad(1, 14, 0, 0, -1, -1, 0, false, 4.0), 0);
     ASSERT_EQ(lc.AddThermalLoad(1, 2, 10, -10, 1.2e-5, 0.3), 0);
+    ASSERT_EQ(lc.AddThermalLoad(1, 3, 20, 20, 1.2e-5, 1.0), 0);
     ASSERT_EQ(model.LoadCases.AddCase(CaseType::Factored, c), 0);
     model.LoadCases.Case(c).SetFactor(1, 1.5);
 }
@@ -114,14 +117,15 @@ std::vector<TField> EveryStoredField() {
     fields.push_back(memberLoad(TStoredField::LoadFirstMagnitude, &TMemberLoad::LeftMagnitude));
     fields.push_back(memberLoad(TStoredField::LoadSecondMagnitude, &TMemberLoad::RightMagnitude));
     fields.push_back(memberLoad(TStoredField::LoadAuxValue, &TMemberLoad::AuxValue));
-    const auto thermalLoad = [](TStoredField f, double TThermalLoad::*value) {
-        return TField{"", f, 1, [value](TFrameModel& m, double v) { Case1(m).ThermalLoads.At(1).*value = v; },
-                      [value](const TFrameModel& m) { return Case1(m).ThermalLoads.At(1).*value; }};
+    const auto thermalLoad = [](TStoredField f, double TThermalLoad::*value, int load) {
+        return TField{"", f, 1, [value, load](TFrameModel& m, double v) { Case1(m).ThermalLoads.At(load).*value = v; },
+                      [value, load](const TFrameModel& m) { return Case1(m).ThermalLoads.At(load).*value; }};
     };
-    fields.push_back(thermalLoad(TStoredField::TopTemperature, &TThermalLoad::TopTemp));
-    fields.push_back(thermalLoad(TStoredField::BottomTemperature, &TThermalLoad::BottomTemp));
-    fields.push_back(thermalLoad(TStoredField::ThermalCoefficient, &TThermalLoad::ThermalCoeff));
-    fields.push_back(thermalLoad(TStoredField::ThermalDepth, &TThermalLoad::Depth));
+    fields.push_back(thermalLoad(TStoredField::TopTemperature, &TThermalLoad::TopTemp, 1));
+    fields.push_back(thermalLoad(TStoredField::BottomTemperature, &TThermalLoad::BottomTemp, 1));
+    fields.push_back(thermalLoad(TStoredField::ThermalCoefficient, &TThermalLoad::ThermalCoeff, 1));
+    // Any depth the file holds, where the temperatures are equal and leave it unused.
+    fields.push_back(thermalLoad(TStoredField::ThermalDepth, &TThermalLoad::Depth, 2));
     return fields;
 }
 
@@ -231,6 +235,59 @@ TEST_F(StoredValues, TextsAreRefusedAtTheirFirstCharacterTheFileCannotHold) {
         ASSERT_TRUE(fault.has_value());
         EXPECT_EQ(StoredValueFaultText(*fault), c.refusal);
     }
+}
+
+// A thermal load whose temperatures differ bends its member over its depth: without one
+// the bending would be lost, so the model is neither saved nor opened, naming the load.
+TEST_F(StoredValues, AThermalGradientWithoutADepthIsNeitherSavedNorOpened) {
+    const std::string refusal =
+        "The depth of thermal load 1 of load case 1 must be more than 0: its top and bottom temperatures differ.";
+    struct Case {
+        double top, bottom, depth;
+        bool refused;
+    } cases[] = {
+        {10, -10, 0.0, true},
+        {10, -10, -0.3, true},
+        {0, 1e-6, 0.0, true},
+        {10, -10, 1e-9, false},
+        {20, 20 + 0.9e-6, 0.0, false},  // too close to bend the member: the depth is not used
+        {-5, -5, -1.0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.top << " / " << c.bottom << " over " << c.depth);
+        TFrameModel model;
+        BuildEveryRecord(model);
+        TThermalLoad& load = Case1(model).ThermalLoads.At(1);
+        load.TopTemp = c.top;
+        load.BottomTemp = c.bottom;
+        load.Depth = c.depth;
+        const auto fault = FirstUnstorableValue(model);
+        EXPECT_EQ(fault ? StoredValueFaultText(*fault) : "", c.refused ? refusal : "");
+        EXPECT_EQ(ThermalDepthRefusal(load, "thermal load 1 of load case 1"), c.refused ? refusal : "");
+        platform.boxes.Clear();
+        EXPECT_EQ(WriteModelFile(model, path), c.refused ? 0 : 1);
+    }
+
+    // A file that holds one (written by another program) does not open.
+    TFrameModel model;
+    BuildEveryRecord(model);
+    const double depth = 0.4375;  // exact in a single, and no other value of the model
+    Case1(model).ThermalLoads.At(1).Depth = depth;
+    ASSERT_EQ(WriteModelFile(model, path), 1);
+    Bytes bytes = FileBytes(path);
+    // The file holds a single as a big-endian long.
+    const uint32_t bits = std::bit_cast<uint32_t>(static_cast<float>(depth));
+    const uint8_t pattern[] = {uint8_t(bits >> 24), uint8_t(bits >> 16), uint8_t(bits >> 8), uint8_t(bits)};
+    const auto at = std::search(bytes.begin(), bytes.end(), std::begin(pattern), std::end(pattern));
+    ASSERT_NE(at, bytes.end());
+    ASSERT_EQ(std::search(at + 1, bytes.end(), std::begin(pattern), std::end(pattern)), bytes.end());
+    std::fill(at, at + sizeof pattern, uint8_t{0});
+    WriteBytes(path, bytes);
+    platform.boxes.Clear();
+    TFrameModel back;
+    EXPECT_EQ(ReadModelFile(back, path), 0);
+    ASSERT_EQ(platform.ShownTexts().size(), 1u);
+    EXPECT_NE(platform.ShownTexts()[0].find(refusal), std::string::npos) << platform.ShownTexts()[0];
 }
 
 // A value of a chunk the record checks do not cover still keeps the old file.

@@ -122,5 +122,24 @@ TEST_F(ThermalLoadDialogs, ACoefficientTheModelFileCannotHoldAddsNothing) {
     EXPECT_EQ(Case().ThermalLoads.Count(), 0);
 }
 
+TEST_F(ThermalLoadDialogs, DifferentTemperaturesOverNoDepthAddNothing) {
+    SelectMember(AddMember(0, 4));
+    SelectMember(AddMember(5, 4));
+    for (const char* depth : {"0", "-0.2", "L-4"}) {
+        SCOPED_TRACE(depth);
+        platform.boxes.Clear();
+        EXPECT_EQ(Run([&](TDialog& d) {
+                      d.UserSetText(Depth, depth);
+                      d.UserOk();
+                      EXPECT_FALSE(d.IsEnded());
+                      d.UserCancel();
+                  }),
+                  0);
+        EXPECT_EQ(Messages(), std::vector<std::string>{"The depth of thermal load 1 of load case 1 must be more than "
+                                                       "0: its top and bottom temperatures differ."});
+        EXPECT_EQ(Case().ThermalLoads.Count(), 0);
+    }
+}
+
 }  // namespace
 }  // namespace bw
