@@ -339,8 +339,8 @@ void TThermalLoadsTable::StoreLoadCell(TLoadCase& loadCase, int load, int column
         switch (column) {
             case kTopTemp: loadCase.SetThermalLoadValue1(load, value); break;
             case kBottomTemp: loadCase.SetThermalLoadValue2(load, value); break;
-            case kThermalCoeff: loadCase.SetThermalLoadValue4(load, value); break;
-            default: loadCase.SetThermalLoadValue3(load, value); break;
+            case kThermalCoeff: loadCase.SetThermalLoadValue3(load, value); break;
+            default: loadCase.SetThermalLoadValue4(load, value); break;
         }
         // The depth switches between "-" and its value.
         if (column == kTopTemp || column == kBottomTemp) RedrawTableCell(cell, load, kDepth);

@@ -157,6 +157,19 @@ TEST_F(LoadSheet, TheDepthIsUnusedWhileBothTemperaturesAreEqual) {
     EXPECT_EQ(context.discards.back(), ResultFamily::Static);
 }
 
+TEST_F(LoadSheet, ATypedDepthAndCoefficientEachGoToTheirOwnField) {
+    Bind<TThermalLoadsTable>();
+    Type(1, kValue4, "30");
+    const TThermalLoad& load = Case().ThermalLoads.At(1);
+    Type(1, kValue7, "500");
+    EXPECT_DOUBLE_EQ(load.ThermalCoeff, 1.2e-5) << "the depth took the coefficient's place";
+    EXPECT_NE(load.Depth, 0.3);
+    const double depth = load.Depth;
+    Type(1, kValue6, "2.4e-5");
+    EXPECT_DOUBLE_EQ(load.Depth, depth) << "the coefficient took the depth's place";
+    EXPECT_NE(load.ThermalCoeff, 1.2e-5);
+}
+
 TEST_F(LoadSheet, TheTitleNamesTheCaseOnTheLoadTabsOfAStaticKey) {
     Case().Name = "Dead";
     const std::string suffix = " - Case: 'Dead'";
