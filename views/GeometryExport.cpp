@@ -72,8 +72,7 @@ TExportResult ExportViewGeometry(const TGeometryExporter& exporter, const TViewS
             writer.Polyline({model.Joints.At(b).Position});
         }
     }
-    writer.End();
-    return TExportResult::Written;
+    return writer.End() ? TExportResult::Written : TExportResult::WriterFailed;
 }
 
 }  // namespace bw

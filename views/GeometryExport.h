@@ -65,7 +65,8 @@ public:
     // The open export as a rendered window's renderer sends its faces and lines into it;
     // none for a writer that takes no rendered scene.
     virtual TSceneExport* SceneExport() { return nullptr; }
-    virtual void End() = 0;
+    // Finishes the export; false when the file was not written (the writer said why).
+    virtual bool End() = 0;
 };
 
 // The program's exporter: both or neither.
@@ -84,7 +85,7 @@ enum class TExportResult { Written, Cancelled, NoExporter, WriterFailed };
 // Asks the dialog, opens the writer with the view's frame bounds, hands it the page and
 // the view's angles, then sends the rendered faces (when the writer takes them and the
 // view sent some) or one line per member from its end-1 to its end-2 joint in number
-// order, and ends the export.
+// order, and ends the export: WriterFailed when the writer could not open or finish it.
 TExportResult ExportViewGeometry(const TGeometryExporter& exporter, const TViewState& state, const TFrameModel& model,
                                  const TDrawRenderedExport& drawRendered = {});
 

@@ -38,9 +38,10 @@ void TViewGeometryExporter::Polyline(const std::vector<TPoint3D>& points) {
     for (const TPoint3D& p : points) export_.ExportPolyline(p);
 }
 
-void TViewGeometryExporter::End() {
-    export_.EndExportGeometry();
+bool TViewGeometryExporter::End() {
+    const bool written = export_.EndExportGeometry() == 1;
     export_.SetProjection({});
+    return written;
 }
 
 }  // namespace bw

@@ -28,7 +28,7 @@ public:
     void SetViewAngles(int32_t pitch, int32_t yaw, int32_t roll) override;
     void MoveTo(const TPoint3D& p) override;
     void Polyline(const std::vector<TPoint3D>& points) override;
-    void End() override;
+    bool End() override;
     TSceneExport* SceneExport() override { return &scene_; }
 
     TGeometryExporter Exporter() { return {this, this}; }

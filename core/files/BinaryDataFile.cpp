@@ -215,17 +215,8 @@ int TBinaryDataFile::OpenPlatformFile(const TFileOpenRequest& request, std::stri
         }
     } else if (request.replace != 0 && (!exists || S_ISREG(st.st_mode))) {
         if (!exists && request.create == 0) return OpenErrorFromErrno(ENOENT, fullPath);
-        if (exists) {
-            // The target must be ours to replace before anything is written.
-            const int check = ::open(fullPath.c_str(), O_WRONLY | O_CLOEXEC);
-            if (check < 0) return OpenErrorFromErrno(errno, fullPath);
-            const int error = LockError(check, LOCK_EX);
-            ::close(check);
-            if (error != 0) return error;
-        }
-        if (const int error = CreateFileBeside(fullPath, file->temporary, file->fd))
+        if (const int error = CreateReplacementOf(fullPath, file->temporary, file->fd))
             return OpenErrorFromErrno(error, fullPath);
-        if (exists) ::fchmod(file->fd, st.st_mode & 07777);
         file->mirrored = true;
         file->target = fullPath;
     } else {

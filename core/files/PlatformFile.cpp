@@ -202,13 +202,25 @@ int ReplaceFile(const std::string& from, const std::string& to) {
     return std::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
 }
 
-int WriteFileAtomically(const std::string& path, std::string_view bytes) {
-    std::error_code ignored;
-    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
-    if (!folder.empty()) std::filesystem::create_directories(folder, ignored);
+int CreateReplacementOf(const std::string& target, std::string& temporaryPath, int& fd) {
+    struct stat st {};
+    const bool exists = ::stat(target.c_str(), &st) == 0;
+    if (exists) {
+        const int check = ::open(target.c_str(), O_WRONLY | O_CLOEXEC);
+        if (check < 0) return errno;
+        const int error = ::flock(check, LOCK_EX | LOCK_NB) == 0 ? 0 : errno;
+        ::close(check);
+        if (error != 0) return error;
+    }
+    if (const int error = CreateFileBeside(target, temporaryPath, fd)) return error;
+    if (exists) ::fchmod(fd, st.st_mode & 07777);
+    return 0;
+}
+
+int ReplaceFileContent(const std::string& path, std::string_view bytes) {
     std::string temporary;
     int fd = -1;
-    int error = CreateFileBeside(path, temporary, fd);
+    int error = CreateReplacementOf(path, temporary, fd);
     if (error != 0) return error;
     error = WriteAllBytes(fd, bytes.data(), bytes.size());
     if (error == 0) error = SyncFile(fd);
@@ -220,6 +232,13 @@ int WriteFileAtomically(const std::string& path, std::string_view bytes) {
     }
     SyncFolderOf(path);  // the new content is in place either way
     return 0;
+}
+
+int WriteFileAtomically(const std::string& path, std::string_view bytes) {
+    std::error_code ignored;
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    if (!folder.empty()) std::filesystem::create_directories(folder, ignored);
+    return ReplaceFileContent(path, bytes);
 }
 
 }  // namespace bw

@@ -49,13 +49,20 @@ void RemoveStaleTemporariesBeside(const std::string& target);
 // 0666 less the umask), held by this writer until it is closed. The folder's stale
 // temporaries are removed first.
 int CreateFileBeside(const std::string& target, std::string& temporaryPath, int& fd);
+// Opens the temporary that is to replace `target` (CreateFileBeside), once the target is
+// known to be ours to replace: an existing target must open for writing and not be held
+// by another writer (else its errno value, nothing created). The temporary takes the
+// target's permissions.
+int CreateReplacementOf(const std::string& target, std::string& temporaryPath, int& fd);
 // Renames `from` over `to` in one step.
 int ReplaceFile(const std::string& from, const std::string& to);
 // Makes a rename inside the folder of `path` durable.
 int SyncFolderOf(const std::string& path);
-// Writes the bytes to a file beside `path`, syncs it and renames it over `path`, so
-// that `path` holds either its old or its new content, never a part. Creates missing
-// folders on the way.
+// Writes the bytes to a replacement of `path` (CreateReplacementOf), syncs it and renames
+// it over `path`, so that `path` holds either its old or its new content, never a part;
+// a failed write leaves no file of its own.
+int ReplaceFileContent(const std::string& path, std::string_view bytes);
+// The same, creating missing folders on the way.
 int WriteFileAtomically(const std::string& path, std::string_view bytes);
 
 }  // namespace bw

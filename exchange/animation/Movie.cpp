@@ -1,14 +1,16 @@
 #include "exchange/animation/Movie.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <new>
-#include <random>
 #include <system_error>
 
 #include "controls/Messages.h"
 #include "controls/Progress.h"
+#include "core/files/PlatformFile.h"
 #include "core/strings/StringLists.h"
 #include "exchange/animation/FrameCodec.h"
 #include "resources/StringIds.h"
@@ -19,23 +21,6 @@ namespace {
 
 constexpr int kBitsPerPixel = 32;
 constexpr uint64_t kBytesPerPixel = 4;
-
-// A new, empty file of a name no other store uses; its path, or empty.
-std::string CreateUniqueFile(const std::filesystem::path& folder) {
-    std::random_device seed;
-    std::mt19937_64 random(seed());
-    for (int attempt = 0; attempt < 32; ++attempt) {
-        const std::filesystem::path path = folder / ("braceworks-frames-" + std::to_string(random() % 1000000000000u) + ".tmp");
-        // "x": fails when the name is taken.
-        if (std::FILE* file = std::fopen(path.string().c_str(), "wbx")) {
-            std::fclose(file);
-            return path.string();
-        }
-        if (std::filesystem::exists(path)) continue;
-        return {};
-    }
-    return {};
-}
 
 }  // namespace
 
@@ -111,7 +96,8 @@ int TMovie::Begin(int kind, int left, int top, int right, int bottom, int& frame
         kind_ = kStoreOnDisk;
         return 1;
     }
-    return Fail(texts::AnimationMessages::NoMemory, frameCount);
+    // The frames did not fit in memory, and the disk could not take them either.
+    return Fail(texts::AnimationMessages::NoDiskSpace, frameCount);
 }
 
 bool TMovie::PrepareBitmap() {
@@ -143,8 +129,12 @@ bool TMovie::CreateFrameFile(uint64_t needed) {
     const std::filesystem::path folder =
         hooks_.frameFolder.empty() ? std::filesystem::temp_directory_path(error) : std::filesystem::path(hooks_.frameFolder);
     if (error || !HasDiskSpaceFor(Probes().freeSpace(folder.string()), needed)) return false;
-    framePath_ = CreateUniqueFile(folder);
-    if (framePath_.empty()) return false;
+    // A temporary of the one pattern that the sweep of killed runs' files knows; held
+    // (locked) while this store lives, and swept first of those a killed run left.
+    if (CreateFileBeside((folder / "braceworks-frames").string(), framePath_, frameLock_) != 0) {
+        framePath_.clear();
+        return false;
+    }
     // At its full length now, so that no frame written later extends it.
     std::filesystem::resize_file(framePath_, needed, error);
     if (!error) frameFile_.open(framePath_, std::ios::in | std::ios::out | std::ios::binary);
@@ -152,6 +142,8 @@ bool TMovie::CreateFrameFile(uint64_t needed) {
         frameFile_ = {};
         std::filesystem::remove(framePath_, error);
         framePath_.clear();
+        ::close(frameLock_);
+        frameLock_ = -1;
         return false;
     }
     return true;
@@ -256,6 +248,8 @@ void TMovie::Clear() {
         std::filesystem::remove(framePath_, error);
         framePath_.clear();
     }
+    if (frameLock_ >= 0) ::close(frameLock_);
+    frameLock_ = -1;
 }
 
 void TMovie::ShowProgress(int frames) {

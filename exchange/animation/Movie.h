@@ -115,6 +115,7 @@ private:
     TPixelImage bitmap_;
     std::string framePath_;
     std::fstream frameFile_;
+    int frameLock_ = -1;  // holds the frame file against the sweep of killed runs' files
     TAviFile avi_;
     std::unique_ptr<TStatusBarProgress> progress_;
 };

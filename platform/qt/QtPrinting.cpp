@@ -73,11 +73,11 @@ int PrintPages(PrintHooks& hooks, QPrinter& printer, PrintInfo& info) {
         ++printed;
     }
     hooks.OnEndPrinting(device, info);
-    painter.end();
-    return printed;
+    return painter.end() ? printed : 0;
 }
 
-int RunPrintJob(PrintHooks& hooks, QPrinter& printer, QWidget* dialogParent, bool showDialog) {
+int RunPrintJob(PrintHooks& hooks, QPrinter& printer, QWidget* dialogParent, bool showDialog,
+                const PageRunner& printPages) {
     PrintInfo info;
     info.doPreparePrinting = [&](PrintInfo& job) {
         if (!showDialog || job.preview) return true;
@@ -97,7 +97,7 @@ int RunPrintJob(PrintHooks& hooks, QPrinter& printer, QWidget* dialogParent, boo
         return true;
     };
     if (!hooks.OnPreparePrinting(info)) return 0;
-    return PrintPages(hooks, printer, info);
+    return printPages(hooks, printer, info);
 }
 
 namespace {

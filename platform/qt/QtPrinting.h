@@ -40,9 +40,13 @@ QtPrintDevice* AsQtDevice(PrintDevice& device);
 // painting yet. The answer is the number of pages printed.
 int PrintPages(PrintHooks& hooks, QPrinter& printer, PrintInfo& info);
 
+// What prints the pages of a prepared job; PrintPages by default.
+using PageRunner = std::function<int(PrintHooks& hooks, QPrinter& printer, PrintInfo& info)>;
+
 // A whole job: the hooks' preparation (with the Print dialog over `dialogParent` when
 // `showDialog`), then the pages. 0 when the preparation or the dialog was cancelled.
-int RunPrintJob(PrintHooks& hooks, QPrinter& printer, QWidget* dialogParent, bool showDialog);
+int RunPrintJob(PrintHooks& hooks, QPrinter& printer, QWidget* dialogParent, bool showDialog,
+                const PageRunner& printPages = PrintPages);
 
 // The application's printer and the page-setup dialog on it.
 class QtPageSetup : public PageSetupService {

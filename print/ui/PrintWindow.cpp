@@ -1,9 +1,15 @@
 #include "print/ui/PrintWindow.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 
+#include "core/files/BinaryDataFile.h"
+#include "core/files/PlatformFile.h"
+#include "platform/MessageBox.h"
 #include "platform/qt/QtPrinting.h"
 #include "print/PrinterSettings.h"
 #include "print/ui/PageTitles.h"
@@ -26,7 +32,65 @@ void PaintPreviewPages(TPrintTarget& target, QPrinter& printer) {
     plat::qt::PrintPages(target, printer, info);
 }
 
+// A complete PDF ends with its end-of-file mark (and a line end).
+bool EndsAsAPdf(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    char tail[16] = {};
+    const off_t size = ::lseek(fd, 0, SEEK_END);
+    const off_t from = size > off_t(sizeof tail) ? size - off_t(sizeof tail) : 0;
+    std::size_t got = 0;
+    const bool read = size > 0 && bw::ReadBytesAt(fd, tail, sizeof tail, uint64_t(from), got) == 0;
+    ::close(fd);
+    return read && std::string_view(tail, got).find("%%EOF") != std::string_view::npos;
+}
+
+// Why the printer's writes into the file stopped short: the system's answer to one more
+// byte at its end (a full disk, the size limit), or an I/O error.
+int WhyTheFileStoppedShort(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    if (fd < 0) return errno;
+    const int error = bw::WriteAllBytes(fd, "\n", 1);
+    ::close(fd);
+    return error != 0 ? error : EIO;
+}
+
+void ShowPrintFileError(int error, const std::string& path) {
+    plat::ShowWarning(FileErrorText(FileErrorFromErrno(error), path));
+}
+
 }  // namespace
+
+int PrintPagesKeepingTheFile(plat::PrintHooks& hooks, QPrinter& printer, plat::PrintInfo& info) {
+    const std::string target = printer.outputFileName().toStdString();
+    if (target.empty() || printer.outputFormat() != QPrinter::PdfFormat)
+        return plat::qt::PrintPages(hooks, printer, info);
+    std::string temporary;
+    int fd = -1;
+    if (const int error = CreateReplacementOf(target, temporary, fd)) {
+        ShowPrintFileError(error, target);
+        return 0;
+    }
+    ::close(fd);
+    printer.setOutputFileName(QString::fromStdString(temporary));
+    int printed = plat::qt::PrintPages(hooks, printer, info);
+    printer.setOutputFileName(QString::fromStdString(target));
+    int error = 0;
+    if (!EndsAsAPdf(temporary)) error = WhyTheFileStoppedShort(temporary);
+    if (error == 0) {
+        const int synced = ::open(temporary.c_str(), O_RDONLY | O_CLOEXEC);
+        error = synced < 0 ? errno : SyncFile(synced);
+        if (synced >= 0) ::close(synced);
+    }
+    if (error == 0) error = ReplaceFile(temporary, target);
+    if (error != 0) {
+        ::unlink(temporary.c_str());
+        ShowPrintFileError(error, target);
+        return 0;
+    }
+    SyncFolderOf(target);
+    return printed;
+}
 
 TPrintTarget* CurrentPrintTarget() { return currentTarget; }
 
@@ -65,7 +129,7 @@ void PrintWindowCommand(TPrintTarget* target, QWidget* view, std::function<void(
 
 int PrintTargetPages(TPrintTarget& target, QWidget* view) {
     std::unique_ptr<QPrinter> printer = NewTargetPrinter(target);
-    return plat::qt::RunPrintJob(target, *printer, view, true);
+    return plat::qt::RunPrintJob(target, *printer, view, true, PrintPagesKeepingTheFile);
 }
 
 void TPaintedPagesTarget::OnBeginPrinting(plat::PrintDevice& device, plat::PrintInfo& info) {

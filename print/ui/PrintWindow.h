@@ -28,6 +28,11 @@ void PrintWindowCommand(TPrintTarget* target, QWidget* view, std::function<void(
 // chosen. The answer is the number of pages printed (0 on Cancel).
 int PrintTargetPages(TPrintTarget& target, QWidget* view);
 
+// The pages of a prepared job. A job printed to a file goes to a temporary beside it,
+// renamed over it once complete: a failure keeps the older file, leaves no part of its
+// own and says so with the file's name and the reason. The number of pages printed.
+int PrintPagesKeepingTheFile(plat::PrintHooks& hooks, QPrinter& printer, plat::PrintInfo& info);
+
 // A window whose pages a painter draws: the layout counts them when a job begins, then
 // each page is painted in device pixels of the printable area.
 class TPaintedPagesTarget : public TPrintTarget {

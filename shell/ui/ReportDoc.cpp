@@ -1,18 +1,15 @@
 #include "shell/ui/ReportDoc.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QTextCursor>
 #include <QTextDocument>
 #include <cerrno>
-#include <cstdio>
-#include <filesystem>
-#include <vector>
 
 #include "controls/Progress.h"
 #include "core/files/PathName.h"
+#include "core/files/PlatformFile.h"
 #include "core/strings/StringLists.h"
 #include "platform/FileDialogs.h"
 #include "platform/MessageBox.h"
@@ -48,41 +45,6 @@ int ReadWholeFile(const std::string& path, std::string& bytes) {
     }
     ::close(fd);
     return 0;
-}
-
-// Writes the bytes to a new file beside `path` and renames it over `path` once all of
-// them are on disk; answers 0 or the errno value, the temporary file removed.
-int ReplaceFile(const std::string& path, const std::string& bytes) {
-    const std::filesystem::path target(path);
-    std::string temp = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
-    std::vector<char> name(temp.begin(), temp.end());
-    name.push_back('\0');
-    const int fd = ::mkstemp(name.data());
-    if (fd < 0) return errno;
-    int error = 0;
-    for (std::size_t done = 0; done < bytes.size() && error == 0;) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno != EINTR) error = errno;
-        if (n > 0) done += static_cast<std::size_t>(n);
-    }
-    if (error == 0 && ::fsync(fd) != 0) error = errno;
-    if (::close(fd) != 0 && error == 0) error = errno;
-    // The file keeps the permissions it had; a new one gets those of a file the user makes.
-    if (error == 0) {
-        struct stat old {};
-        mode_t mode = 0;
-        if (::stat(path.c_str(), &old) == 0) {
-            mode = old.st_mode & 07777;
-        } else {
-            const mode_t mask = ::umask(0);
-            ::umask(mask);
-            mode = 0666 & ~mask;
-        }
-        ::chmod(name.data(), mode);
-    }
-    if (error == 0 && std::rename(name.data(), path.c_str()) != 0) error = errno;
-    if (error != 0) ::unlink(name.data());
-    return error;
 }
 
 }  // namespace
@@ -202,7 +164,7 @@ bool TReportDoc::WriteTo(const std::string& path) {
         ShowFileError(EIO, true, path);
         return false;
     }
-    if (const int error = ReplaceFile(path, bytes)) {
+    if (const int error = ReplaceFileContent(path, bytes)) {
         ShowFileError(error, true, path);
         return false;
     }

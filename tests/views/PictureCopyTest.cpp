@@ -99,7 +99,10 @@ public:
         for (const TPoint3D& p : points) log << " " << p.x << " " << p.y << " " << p.z;
         log << "\n";
     }
-    void End() override { log << "end\n"; }
+    bool End() override {
+        log << "end\n";
+        return true;
+    }
     // A 3D format's faces, when the writer takes a rendered scene.
     class TScene : public TSceneExport {
     public:

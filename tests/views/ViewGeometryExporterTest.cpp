@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
 
+#include "core/files/PlatformFile.h"
 #include "graphics/ViewExtents.h"
 #include "model/records/FrameModel.h"
 #include "platform/HeadlessFileDialogs.h"
@@ -78,6 +80,28 @@ TEST_F(ViewGeometryExporter, TheThreeDViewIsProjectedInTwoDAndKeptInThreeD) {
         EXPECT_EQ(Lines(path), expected);
         if (!threeD) EXPECT_TRUE(moved) << "the 3D view drew the front view";
     }
+}
+
+// A write that fails (here the sync before the rename) is no file written: the old
+// file stays, the message names the file and the export does not answer Written.
+TEST_F(ViewGeometryExporter, AFailedWriteKeepsTheOldFileAndIsNotWritten) {
+    const std::string path = dir.File("frame.dxf");
+    std::ofstream(path) << "older";
+    files.QueueChoice(path);
+    hosts.QueueScript([](TDialog& d) {
+        d.UserClick(dlg::DataExport::Dxf2D);
+        d.UserOk();
+    });
+    TViewGeometryExporter exporter(scales, numbers);
+    {
+        ScopedFileFailure full(TFileStep::Sync, 0, ENOSPC);
+        EXPECT_EQ(ExportViewGeometry(exporter.Exporter(), state, model), TExportResult::WriterFailed);
+    }
+    EXPECT_EQ(test::FileText(path), "older");
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_NE(Messages()[0].find(path), std::string::npos) << Messages()[0];
+    EXPECT_NE(Messages()[0].find("disk"), std::string::npos) << Messages()[0];
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1) << "no temporary left";
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <random>
 
 #include "tests/controls/ControlsFixture.h"
+#include "tests/support/TestSupport.h"
 #include "tests/support/VideoProbe.h"
 #include "tests/views/MemorySurface.h"
 
@@ -104,7 +106,7 @@ TEST_F(Movie, ChoosesWhereTheFramesLiveFromTheMachinesMemoryAndFreeSpace) {
         if (c.kind < 0) {
             EXPECT_EQ(begun, 0);
             EXPECT_EQ(frames, 0);
-            EXPECT_EQ(Messages(), std::vector<std::string>{"Not enough memory for animation"});
+            EXPECT_EQ(Messages(), std::vector<std::string>{"Not enough disk space for animation"});
             EXPECT_EQ(movie.CanPlay(), 0);
             EXPECT_TRUE(fs::is_empty(folder)) << "no frame file";
             continue;
@@ -119,12 +121,16 @@ TEST_F(Movie, ChoosesWhereTheFramesLiveFromTheMachinesMemoryAndFreeSpace) {
 }
 
 TEST_F(Movie, TheFrameFileIsMadeAtFullLengthReplaysTheFramesAndGoesWithClear) {
+    // What a killed animation left is swept when the next one makes its file.
+    const fs::path killed = folder / (".braceworks-frames." + std::to_string(test::EndedProcess()) + "-1.tmp");
+    std::ofstream(killed) << "frames of a killed run";
     TMovie movie(window, Machine(1, 0, kPlenty));
     ASSERT_EQ(Begin(movie, 4), 1);
     ASSERT_EQ(movie.StorageKind(), kStoreOnDisk);
     const fs::path file = movie.FrameFilePath();
     EXPECT_EQ(file.parent_path(), folder);
     ASSERT_TRUE(fs::exists(file));
+    EXPECT_FALSE(fs::exists(killed));
     EXPECT_EQ(fs::file_size(file), 4 * kFrameBytes) << "before the first frame is taken";
     EXPECT_TRUE(CaptureAndReplay(movie, 4));
     EXPECT_EQ(fs::file_size(file), 4 * kFrameBytes) << "no frame extends it";

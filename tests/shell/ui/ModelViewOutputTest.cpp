@@ -25,7 +25,10 @@ public:
     void SetViewAngles(int32_t, int32_t, int32_t) override {}
     void MoveTo(const TPoint3D&) override {}
     void Polyline(const std::vector<TPoint3D>&) override { ++lines; }
-    void End() override { ++ends; }
+    bool End() override {
+        ++ends;
+        return true;
+    }
     // A 3D DXF export's scene: its faces counted, its lines with the others.
     class TScene : public TSceneExport {
     public:

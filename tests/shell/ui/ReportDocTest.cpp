@@ -3,7 +3,12 @@
 // the open chain hands it, and the question before its changes are discarded.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QTextBlock>
 #include <QTextCursor>
@@ -141,6 +146,55 @@ TEST_F(ReportDocTest, AFailedSaveLeavesTheFileItWouldReplace) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1) << "no partial file left";
     EXPECT_TRUE(doc->GetModifiedFlag());
     EXPECT_NE(doc->GetPathName(), path);
+}
+
+// A report file that is not ours to replace (held by another writer, or read-only) is
+// refused as the model file is, and the temporary of a save that was killed is swept.
+TEST_F(ReportDocTest, ASaveRefusesAFileNotOursAndSweepsAKilledSavesTemporary) {
+    const std::string path = dir.File("held.rpt");
+    WriteFile(path, "held");
+    const std::string killed = dir.File(".held.rpt." + std::to_string(test::EndedProcess()) + "-1.tmp");
+    WriteFile(killed, "part of a save that was killed");
+    Type("new text");
+    {
+        const int holder = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(holder, 0);
+        ASSERT_EQ(::flock(holder, LOCK_EX | LOCK_NB), 0);
+        dialogs.QueueChoice(path);
+        bool cancelled = false;
+        EXPECT_EQ(doc->SaveDocument(true, cancelled), 0);
+        ::close(holder);
+    }
+    EXPECT_EQ(FileText(path), "held");
+    ASSERT_EQ(platform.ShownTexts().size(), 1u);
+    EXPECT_NE(platform.ShownTexts()[0].find(path), std::string::npos) << platform.ShownTexts()[0];
+
+    const std::string readOnly = dir.File("read-only.rpt");
+    WriteFile(readOnly, "kept");
+    ::chmod(readOnly.c_str(), 0444);
+    ::chmod(dir.path().c_str(), 0777);
+    // Permissions do not stop the superuser: the save then runs as nobody, in a child.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::geteuid() == 0 && ::setuid(65534) != 0) ::_exit(9);
+        dialogs.QueueChoice(readOnly);
+        bool cancelled = false;
+        int failed = doc->SaveDocument(true, cancelled) == 0 ? 0 : 1;
+        if (platform.ShownTexts().size() != 2 || platform.ShownTexts()[1].find(readOnly) == std::string::npos) failed |= 2;
+        ::_exit(failed);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1 saved, 2 no message naming the file, 9 could not become nobody";
+    EXPECT_EQ(FileText(readOnly), "kept");
+
+    dialogs.QueueChoice(path);
+    bool cancelled = false;
+    EXPECT_EQ(doc->SaveDocument(true, cancelled), 1);
+    EXPECT_FALSE(std::filesystem::exists(killed));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2) << "the two reports only";
 }
 
 // The last of the open chain: what it takes, what it leaves to others, and what the
