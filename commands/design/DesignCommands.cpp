@@ -1,5 +1,7 @@
 #include "commands/design/DesignCommands.h"
 
+#include <algorithm>
+
 #include "design/DesignCode.h"
 #include "design/codes/CodeDispatch.h"
 #include "design/codes/as4100/AS4100Checker.h"
@@ -97,13 +99,8 @@ const TCodeCommand kCodes[] = {
     {cmd::DesignCodeUser, DesignCode::User},
 };
 
-// The rules tell none, one and more apart: counting stops at two.
-int CountSelectedMembers(const TFrameModel& model) {
-    int selected = 0;
-    for (int m = 1; m <= model.Members.Count() && selected < 2; ++m)
-        if (TModelSelection(model).IsMemberInSet(m, kFrameSelection)) ++selected;
-    return selected;
-}
+// The rules tell none, one and more apart; the set keeps its count.
+int CountSelectedMembers(const TFrameModel& model) { return std::min(2, model.Members.SetCounts[kFrameSelection - 1]); }
 
 // The entries whose grade the new code lacks, told in the log even when the check log is off.
 void LogRegradedEntries(TModelDocument& data, const TCodeDispatch& dispatch, const std::vector<int>& entries) {

@@ -49,11 +49,8 @@ TCommandTable TDesignMemberCommands::Table() {
 bool TDesignMemberCommands::IsEnabled(int command) const {
     const TDesignMemberCommand* c = Find(command);
     if (c == nullptr) return false;
-    const TFrameModel& model = document_.Model();
-    int selected = 0;
-    for (int m = 1; m <= model.Members.Count() && selected < c->leastMembers; ++m)
-        if (TModelSelection(model).IsMemberInSet(m, kFrameSet)) ++selected;
-    return selected >= c->leastMembers;
+    // The set keeps its count: the menus ask on every idle pass.
+    return document_.Model().Members.SetCounts[kFrameSet - 1] >= c->leastMembers;
 }
 
 bool TDesignMemberCommands::Run(int command) {

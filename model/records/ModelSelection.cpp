@@ -183,6 +183,8 @@ int TModelSelection::LastSelectedJoint(int s) const {
 }
 
 int TModelSelection::FirstSelectedMember(int s) const {
+    // The menus ask this on every idle pass: an empty counted set needs no scan.
+    if (s >= 1 && s <= kCountedSets && model_.Members.SetCounts[s - 1] == 0) return 0;
     for (int m = 1; m <= model_.Members.Count(); ++m)
         if (IsMemberInSet(m, s)) return m;
     return 0;

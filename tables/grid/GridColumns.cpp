@@ -1,6 +1,9 @@
 #include "tables/grid/GridColumns.h"
 
 #include <algorithm>
+#include <array>
+#include <functional>
+#include <unordered_map>
 
 namespace bw {
 
@@ -131,19 +134,96 @@ void TGridColumns::SetColumnTexts(int definition, const std::string& title, cons
     textsChanged_ = true;
 }
 
+namespace {
+
+// The widest of many texts without shaping each one, which takes seconds over a long
+// table: an ASCII text is first sized as the sum of its characters' widths, and only the
+// texts that come within one character of the widest sum are measured whole (kerning and
+// shaping move a text by less than a character). Other texts are always measured whole.
+class TWidestText {
+public:
+    using TMeasure = std::function<int(const std::string&, bool)>;
+    explicit TWidestText(TMeasure measure) : measure_(std::move(measure)) {}
+
+    void Add(const std::string& text, bool bold) {
+        const int sum = CharacterSum(text, bold);
+        if (sum < 0) {
+            widest_ = std::max(widest_, Measured(text, bold));
+            return;
+        }
+        if (sum <= widestSum_ - widestChar_) return;
+        if (sum > widestSum_) {
+            widestSum_ = sum;
+            std::erase_if(candidates_, [&](const auto& c) { return c.sum <= widestSum_ - widestChar_; });
+        }
+        candidates_.push_back({sum, text, bold});
+    }
+
+    int Widest() {
+        for (const auto& c : candidates_) widest_ = std::max(widest_, Measured(c.text, c.bold));
+        candidates_.clear();
+        return widest_;
+    }
+
+private:
+    struct TCandidate {
+        int sum;
+        std::string text;
+        bool bold;
+    };
+
+    int Measured(const std::string& text, bool bold) {
+        auto& known = measured_[bold ? 1 : 0];
+        const auto found = known.find(text);
+        if (found != known.end()) return found->second;
+        return known.emplace(text, measure_(text, bold)).first->second;
+    }
+
+    // The sum of the characters' own widths (the margins once), or -1 for a text that is
+    // not plain ASCII.
+    int CharacterSum(const std::string& text, bool bold) {
+        auto& widths = charWidths_[bold ? 1 : 0];
+        if (margins_[bold ? 1 : 0] < 0) margins_[bold ? 1 : 0] = measure_({}, bold);
+        const int margins = margins_[bold ? 1 : 0];
+        int sum = margins;
+        for (const char ch : text) {
+            const auto c = static_cast<unsigned char>(ch);
+            if (c < 0x20 || c >= 0x80) return -1;
+            if (widths[c] < 0) {
+                widths[c] = measure_(std::string(1, ch), bold) - margins;
+                widestChar_ = std::max(widestChar_, widths[c]);
+            }
+            sum += widths[c];
+        }
+        return sum;
+    }
+
+    TMeasure measure_;
+    std::array<std::array<int, 128>, 2> charWidths_ = [] {
+        std::array<std::array<int, 128>, 2> unknown{};
+        for (auto& face : unknown) face.fill(-1);
+        return unknown;
+    }();
+    std::array<int, 2> margins_ = {-1, -1};
+    std::array<std::unordered_map<std::string, int>, 2> measured_;
+    std::vector<TCandidate> candidates_;
+    int widestSum_ = 0, widestChar_ = 0, widest_ = 0;
+};
+
+}  // namespace
+
 int TGridColumns::AutoColumnWidth(int gridColumn, bool withHeaders) const {
     const TColumnInfo* column = data_.ColumnAt(data_.GridColumnToTable(gridColumn));
     if (!column) return kMinColumnWidth;
-    int width = kMinColumnWidth;
+    TWidestText widest([this](const std::string& text, bool bold) { return TextWidth(text, bold); });
     if (withHeaders) {
-        for (const auto* line : {&column->Title, &column->SecondLine, &column->ThirdLine})
-            width = std::max(width, TextWidth(*line));
+        for (const auto* line : {&column->Title, &column->SecondLine, &column->ThirdLine}) widest.Add(*line, false);
     }
     for (int r = 1; r <= data_.RowCount(); ++r) {
         const TCellLook look = cells_.CellLook(r, gridColumn);
-        width = std::max(width, TextWidth(look.Text, look.Bold));
+        widest.Add(look.Text, look.Bold);
     }
-    return width;
+    return std::max(kMinColumnWidth, widest.Widest());
 }
 
 void TGridColumns::WidenColumnsToTexts() {
