@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <new>
+#include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -195,9 +197,27 @@ bool AddGeometry(const TDXFGeometry& g, TFrameBuilder& builder) {
     return true;
 }
 
+// The entities that made no members, by kind: those the reader passed over and the
+// circles, which it keeps but which make no members. Empty when there are none.
+std::string LeftOutKinds(const TDXFGeometry& g) {
+    std::map<std::string, int64_t> kinds = g.leftOut;
+    if (!g.circles.empty()) kinds["CIRCLE"] += static_cast<int64_t>(g.circles.size());
+    constexpr size_t kMostNamed = 12;
+    std::string list;
+    size_t named = 0;
+    for (const auto& [kind, count] : kinds) {
+        if (named == kMostNamed) break;
+        list += (named++ == 0 ? "" : ", ") + kind + " (" + std::to_string(count) + ")";
+    }
+    if (kinds.size() > named) list += ", " + FormatStrMenuText(texts::ImportTexts::MoreKinds, std::to_string(kinds.size() - named));
+    return list;
+}
+
 }  // namespace
 
 int BuildFrameFromDXFGeometry(TFrameModel& model) {
+    const std::string leftOutKinds = LeftOutKinds(DXFGeometry());
+    const int membersBefore = model.Members.Count();
     bool built = false;
     int duplicates = 0, leftOut = 0;
     try {
@@ -215,6 +235,13 @@ int BuildFrameFromDXFGeometry(TFrameModel& model) {
     }
     if (duplicates > 0) ShowErrorMessage(0, texts::FrameTexts::DuplicateMembers);
     if (leftOut > 0) ShowErrorText(0, FormatStrMenuText(texts::ImportTexts::ShortSegments, std::to_string(leftOut)));
+    // What made no members is named; an empty frame always says why.
+    std::string said;
+    if (!leftOutKinds.empty()) said = FormatStrMenuText(texts::ImportTexts::LeftOut, leftOutKinds);
+    else if (leftOut == 0) said = GetStrMenuText(texts::ImportTexts::NothingToRead);
+    const bool empty = model.Members.Count() == membersBefore;
+    if (empty && !said.empty()) ShowErrorText(0, GetStrMenuText(texts::ImportTexts::EmptyFrame) + " " + said);
+    else if (!leftOutKinds.empty()) ShowErrorText(0, said);
     return 1;
 }
 

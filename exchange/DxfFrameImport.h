@@ -13,7 +13,8 @@ class TFrameModel;
 // cancelled, the file could not be read or the model could not grow, after the message;
 // the caller then drops the model.
 // Duplicate members are read once, with one message; segments shorter than the joint
-// tolerance are left out, with one message.
+// tolerance are left out, with one message; the entities that make no members are named
+// by kind with their counts, and an empty frame says why it is empty.
 int ImportDXFFrame(TBinaryDataFile& file, TFrameModel& model);
 
 // The same from the drawing store as the reader left it (tests and the fuzz target).

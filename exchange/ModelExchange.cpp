@@ -50,11 +50,12 @@ int ImportExchangeFile(TBinaryDataFile& file, TTypeCode code, TFrameModel& model
     TTextModelError error;
     const int status = ReadTextModel(file, model, sections, store, &error);
     if (status != TextModelRead::NotTextModel) return status == TextModelRead::Ok ? 1 : 0;
-    // A text file that is no text model is read as a drawing when it begins like one;
-    // otherwise the text reader says what it expected.
+    // A text file that is no text model is read as a drawing when it begins like one (the
+    // drawing import refuses a binary one itself); otherwise the text reader says what it
+    // expected.
     std::string text;
     if (ReadExchangeFileText(file, text) != FileTextRead::Ok) return 0;
-    if (!LooksLikeDXF(text)) {
+    if (!LooksLikeDXF(text) && !IsBinaryDXF(text)) {
         ShowErrorText(error.line, TextModelErrorText(error));
         return 0;
     }

@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     options.Configuration(2).arcRes = 0.01;
     options.SelectConfiguration(2);
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const int result = ParseDXF(text, options, DXFGeometry());
+    const int result = ParseDXF(text, options, DXFGeometry()).status;
     if (result == DxfRead::NotDxf && LooksLikeDXF(text)) std::abort();
     CheckPoints(DXFGeometry());
     TFrameModel model;

@@ -61,6 +61,7 @@ void ClearDXFGeometry() {
     g.lines = {};
     g.circles = {};
     g.polylines = {};
+    g.leftOut = {};
     IgesSurfaceStore().Clear();
 }
 

@@ -4,6 +4,8 @@
 // One store for the whole program: a read fills it, its caller takes what it needs and
 // empties it. Entries are numbered from 1.
 #include <cstdint>
+#include <map>
+#include <string>
 #include <vector>
 
 namespace bw {
@@ -32,6 +34,8 @@ struct TDXFGeometry {
     std::vector<TDXFLine> lines;
     std::vector<TDXFCircle> circles;
     std::vector<TDXFPolyline> polylines;
+    // The entities that gave no geometry, by kind, with their counts.
+    std::map<std::string, int64_t> leftOut;
 };
 
 // The program's one store.

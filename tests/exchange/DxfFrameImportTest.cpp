@@ -8,6 +8,7 @@
 #include "exchange/ModelExchange.h"
 #include "model/records/FrameModel.h"
 #include "platform/KeyState.h"
+#include "platform/MessageBox.h"
 #include "resources/dialogs/DialogIds.h"
 #include "results/ResultsStore.h"
 #include "sections/SectionLibrary.h"
@@ -140,11 +141,37 @@ TEST_F(DxfFrameImport, ShortPiecesThatRunOnJoinIntoMembers) {
     EXPECT_EQ(Messages().size(), 1u);
 }
 
-TEST_F(DxfFrameImport, CirclesAloneGiveAnEmptyModel) {
+TEST_F(DxfFrameImport, WhatMakesNoMembersIsNamedAndAnEmptyFrameSaysWhy) {
+    const std::string leftOut = "The import makes no members of these entities of the DXF file, which were left out: ";
+    const std::string empty = "The frame built from the DXF file is empty. ";
+    // Circles are kept but make no members.
     DXFGeometry().circles.push_back({{0, 0, 0}, {1, 1, 1}});
     ASSERT_EQ(Build(), 1);
     EXPECT_EQ(model.Joints.Count(), 0);
     EXPECT_TRUE(DXFGeometry().circles.empty());
+    EXPECT_EQ(Messages(), std::vector<std::string>{empty + leftOut + "CIRCLE (1)."});
+    platform.boxes.Clear();
+    // Beside members, the kinds left out and their counts.
+    Line({0, 0, 0}, {1, 0, 0});
+    DXFGeometry().leftOut = {{"INSERT", 15}, {"HATCH", 2}};
+    DXFGeometry().circles.resize(3);
+    ASSERT_EQ(Build(), 1);
+    EXPECT_EQ(model.Members.Count(), 1);
+    EXPECT_EQ(Messages(), std::vector<std::string>{leftOut + "CIRCLE (3), HATCH (2), INSERT (15)."});
+    EXPECT_TRUE(DXFGeometry().leftOut.empty());
+    platform.boxes.Clear();
+    // A drawing of nothing at all.
+    model.Initialise();
+    ASSERT_EQ(Build(), 1);
+    EXPECT_EQ(Messages(), std::vector<std::string>{
+                              empty + "The file holds no LINE, 3DLINE, POLYLINE, LWPOLYLINE, 3DFACE or ARC entities."});
+    platform.boxes.Clear();
+    // Past a dozen kinds the rest are counted.
+    for (int k = 0; k < 14; ++k) DXFGeometry().leftOut["K" + std::to_string(k + 10)] = 1;
+    Line({0, 0, 0}, {1, 0, 0});
+    Build();
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_NE(Messages()[0].find("K21 (1), 2 more kinds."), std::string::npos) << Messages()[0];
 }
 
 // The document's import: a text file whose second line is no unit word.
@@ -205,6 +232,30 @@ TEST_F(DxfFileImport, CancelAndFilesThatAreNeitherLeaveTheModelAsItWas) {
     EXPECT_EQ(hosts.modalRuns, 1);
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_NE(Messages()[0].find("Line 2: "), std::string::npos);
+}
+
+TEST_F(DxfFileImport, ABinaryDrawingIsRefusedAsOne) {
+    // The sentinel a binary DXF file opens with, after its writer's name.
+    const std::string path = WriteFile("plan.dxf", std::string("Binary DXF\r\n\x1a\0\x00\x00SECTION", 22));
+    EXPECT_EQ(Import(path), 0);
+    EXPECT_EQ(hosts.modalRuns, 0);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"The file is a binary DXF file, which the import does not read: "
+                                                   "save the drawing as an ASCII DXF file and open that."});
+}
+
+TEST_F(DxfFileImport, TooManyMembersAreAskedAboutAndCancelKeepsTheModel) {
+    // 101 whole circles of radius 1000 m: 10,000 pieces each at 2 mm.
+    std::string arcs = "0\nSECTION\n2\nENTITIES\n";
+    for (int i = 0; i < 101; ++i) arcs += "0\nARC\n10\n" + std::to_string(3000 * i) + "\n40\n1000\n";
+    const std::string path = WriteFile("arcs.dxf", arcs + "0\nENDSEC\n0\nEOF\n");
+    AcceptImportOptions();
+    platform.boxes.QueueAnswer(plat::Answer::Cancel);
+    EXPECT_EQ(Import(path), 0);
+    EXPECT_EQ(model.Joints.Count(), 0);
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_NE(Messages()[0].find("about 1010000 members"), std::string::npos) << Messages()[0];
+    EXPECT_NE(Messages()[0].find("pieces of 1 m instead"), std::string::npos) << Messages()[0];
+    EXPECT_TRUE(DXFGeometry().lines.empty());
 }
 
 }  // namespace

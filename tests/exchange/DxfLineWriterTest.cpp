@@ -57,7 +57,7 @@ TEST_F(DxfLineWriter, WritesTheSectionsAndOneLinePerPoint) {
     TImportOptions options;
     options.Configuration(1) = {"Plain", 2, 0, 1, 1, 1, 2, 0};
     TDXFGeometry geometry;
-    ASSERT_EQ(ParseDXF(Written(), options, geometry), DxfRead::Ok);
+    ASSERT_EQ(ParseDXF(Written(), options, geometry).status, DxfRead::Ok);
     ASSERT_EQ(geometry.lines.size(), 2u);
     EXPECT_EQ(geometry.lines[1].end, (TDXFPoint{1, 2, -3}));
 }
