@@ -72,14 +72,14 @@ void TDataSheetTable::LabelStored(bool shown) {
 
 bool TDataSheetTable::RefuseUnstorable(TStoredField field, int component, const std::string& item,
                                        double value) const {
-    const std::string refusal = StoredValueRefusal(field, component, item, value);
-    if (refusal.empty()) return false;
-    context_.Warn(texts::StoredValues::Refusal, refusal);
-    return true;
+    return WarnRefusal(StoredValueRefusal(field, component, item, value));
 }
 
 bool TDataSheetTable::RefuseUnstorableText(TStoredField field, const std::string& item, const std::string& text) const {
-    const std::string refusal = StoredTextRefusal(field, item, text);
+    return WarnRefusal(StoredTextRefusal(field, item, text));
+}
+
+bool TDataSheetTable::WarnRefusal(const std::string& refusal) const {
     if (refusal.empty()) return false;
     context_.Warn(texts::StoredValues::Refusal, refusal);
     return true;

@@ -64,6 +64,8 @@ protected:
 
 private:
     void LabelStored(bool shown);
+    // Warns with a refusal of the stored values' check; true when there was one.
+    bool WarnRefusal(const std::string& refusal) const;
 
     TSheetEditContext& context_;
     int stepList_ = 0, stepItem_ = 0;
