@@ -8,7 +8,11 @@
 #include "core/containers/GatedStorage.h"
 #include "core/containers/Allocation.h"
 #include "core/files/BinaryDataFile.h"
+#include "core/numbers/NumberFormat.h"
+#include "core/strings/StringLists.h"
 #include "model/records/FrameModel.h"
+#include "model/records/StoredValues.h"
+#include "resources/StringIds.h"
 
 namespace bw {
 
@@ -325,6 +329,91 @@ void GetJointResult(const std::vector<float>& jointArray, float out[6], int join
 
 void GetMemberResult12(const std::vector<float>& memberArray, int member, float out[12]) {
     std::copy_n(memberArray.begin() + 12 * static_cast<std::ptrdiff_t>(member - 1), 12, out);
+}
+
+namespace {
+
+// Walks the values Write writes and keeps the refusal for the first one out of range.
+class TUnstorableFinder {
+public:
+    std::string refusal;
+
+    bool Family(const TResultsStore& store, int family) {
+        const TResultFamily& f = store.Family(family);
+        for (int s = 1; s <= static_cast<int>(f.slots.size()); ++s) {
+            const TResultSlot& slot = f.slots[s - 1];
+            const std::string where = FormatStrMenuText(texts::StoredResults::SlotStatic + family, std::to_string(s));
+            if (!Each(slot.displacements, 6, texts::StoredFieldNames::DisplacementX, texts::StoredResults::JointOf, where) ||
+                !Each(slot.reactions, 6, texts::StoredFieldNames::ReactionX, texts::StoredResults::JointOf, where))
+                return false;
+            for (int k = 0; k < 6; ++k)
+                if (!Check(TotalOf(slot, k), GetStrMenuText(texts::StoredResults::TotalReactionX + k), where))
+                    return false;
+            if (!Each(slot.memberActions, 12, texts::StoredFieldNames::EndAction1, texts::StoredResults::MemberOf, where))
+                return false;
+            for (std::size_t i = 0; i < slot.memberShapes.size(); ++i) {
+                const std::string field = FormatStrMenuText(texts::StoredResults::ShapeCoefficient, std::to_string(i % 16 + 1));
+                if (!Check(slot.memberShapes[i], field, ItemOf(texts::StoredResults::MemberOf, i / 16, where)))
+                    return false;
+            }
+            for (std::size_t i = 0; i < slot.springMemberActions.size(); ++i) {
+                const std::string field = FormatStrMenuText(texts::StoredResults::SpringEndAction, std::to_string(i % 12 + 1));
+                if (!Check(slot.springMemberActions[i], field, ItemOf(texts::StoredResults::SpringMemberOf, i / 12, where)))
+                    return false;
+            }
+        }
+        const std::string record = GetStrMenuText(texts::StoredResults::FamilyStatic + family);
+        for (int k = 0; k < kFamilyMaximaCount; ++k)
+            if (!Check(f.maxima[k], GetStrMenuText(texts::StoredResults::Maximum1 + k), record)) return false;
+        const double largest[] = {f.largestDisplacement, f.largestReactionForce, f.largestReactionMoment};
+        for (int k = 0; k < 3; ++k)
+            if (!Check(largest[k], GetStrMenuText(texts::StoredResults::LargestDisplacement + k), record)) return false;
+        if (family == ResultFamily::Modes) {
+            for (std::size_t i = 0; i < store.modeFrequencies.size() && i < f.slots.size(); ++i) {
+                const std::string where = FormatStrMenuText(texts::StoredResults::SlotStatic + family, std::to_string(i + 1));
+                if (!Check(store.modeFrequencies[i], GetStrMenuText(texts::StoredResults::Frequency), where)) return false;
+            }
+        }
+        return true;
+    }
+
+private:
+    // A total that became an infinity as a single is named by its sum.
+    static double TotalOf(const TResultSlot& slot, int k) {
+        if (std::isfinite(slot.reactionTotals[k])) return slot.reactionTotals[k];
+        double sum = 0.0;
+        for (std::size_t i = k; i < slot.reactions.size(); i += 6) sum += slot.reactions[i];
+        return std::isfinite(sum) ? sum : double(slot.reactionTotals[k]);
+    }
+    static std::string ItemOf(TTextId item, std::size_t index, const std::string& where) {
+        return FormatStrMenuText(item, std::to_string(index + 1), where);
+    }
+    // Values by record of `per` each: joint or member n at per * (n - 1).
+    bool Each(const std::vector<float>& values, int per, TTextId firstField, TTextId item, const std::string& where) {
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            const std::size_t record = i / per, k = i % per;
+            if (!Check(values[i], GetStrMenuText(firstField + static_cast<int>(k)), ItemOf(item, record, where)))
+                return false;
+        }
+        return true;
+    }
+    bool Check(double value, const std::string& field, const std::string& item) {
+        if (std::fabs(value) <= LargestStoredValue()) return true;  // NaN fails too
+        const std::string shown =
+            std::isnan(value) ? GetStrMenuText(texts::StoredResults::NotANumber) : FormatRealScientific(value, 5);
+        refusal = FormatStrMenuText(texts::StoredResults::Refusal, field, item, shown,
+                                    FormatRealScientific(LargestStoredValue(), 5));
+        return false;
+    }
+};
+
+}  // namespace
+
+std::string UnstorableResultRefusal(const TResultsStore& store) {
+    TUnstorableFinder finder;
+    for (int family : kStoredOrder)
+        if (store.IsFamilyPresent(family) && !finder.Family(store, family)) break;
+    return finder.refusal;
 }
 
 bool SlotHoldsItsResults(const TResultSlot& slot) {

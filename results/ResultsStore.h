@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "mechanics/results/ResultKey.h"
@@ -161,6 +162,11 @@ void GetMemberResult12(const std::vector<float>& memberArray, int member, float 
 // Whether the slot holds its results: a value beyond the range of a single (about
 // 3.4e38) became an infinity when it was stored, and such a slot holds none.
 bool SlotHoldsItsResults(const TResultSlot& slot);
+
+// The refusal naming the first value of the present families that a model file can not
+// hold (every value is written as a single), in the order Write writes them; empty when
+// every value fits. Totals and maxima computed from values that fit may not.
+std::string UnstorableResultRefusal(const TResultsStore& store);
 
 // What DiscardResultFamilies freed.
 struct TDiscardedFamilies {

@@ -467,6 +467,8 @@ bool ApplyResults(const TTextModelData& data, TFrameModel& model, const TSection
         const ResultKey key{0, 0, c};
         for (int m = 1; m <= members; ++m) {
             const TMember& r = model.Members.At(m);
+            // A member of no length has no shape along it (its fit would divide by 0).
+            if (!(r.Length > 0.0)) continue;
             TVector12 d{};
             for (int end = 1; end <= 2; ++end)
                 for (int k = 0; k < 6; ++k) d[6 * (end - 1) + k] = slot.displacements[6 * (r.EndJoint(end) - 1) + k];
@@ -518,8 +520,8 @@ TTextModelError ParseTextModel(const std::string& text, TTextModelData& data) {
     return {};
 }
 
-bool ApplyTextModel(const TTextModelData& data, TFrameModel& model, const TSectionLibrary& sections,
-                    TResultsStore& store) {
+int ApplyTextModel(const TTextModelData& data, TFrameModel& model, const TSectionLibrary& sections,
+                   TResultsStore& store) {
     // Built in a scratch model that replaces the target's contents only when complete.
     TFrameModel scratch;
     scratch.Initialise();
@@ -528,7 +530,7 @@ bool ApplyTextModel(const TTextModelData& data, TFrameModel& model, const TSecti
         !scratch.Supports.SetSize(static_cast<int>(data.supports.size()), kDefaultGrowthStep) ||
         !scratch.Springs.SetSize(static_cast<int>(data.springs.size()), kDefaultGrowthStep)) {
         ShowErrorMessage(0, texts::FrameTexts::ReadOutOfMemory);
-        return false;
+        return TextModelRead::OutOfMemory;
     }
     for (int j = 1; j <= joints; ++j) scratch.SetJointPosition(j, data.joints[j - 1]);
     for (int m = 1; m <= members; ++m) {
@@ -544,19 +546,29 @@ bool ApplyTextModel(const TTextModelData& data, TFrameModel& model, const TSecti
     for (int i = 1; i <= scratch.Springs.Count(); ++i) scratch.Springs.At(i) = data.springs[i - 1];
     if (!ApplyLoads(data, scratch)) {
         ShowErrorMessage(0, texts::General::LoadsMemory);
-        return false;
+        return TextModelRead::OutOfMemory;
     }
     // Members take the program's direction rule, their loads turned with them.
     scratch.RelinkDesignMembers();
     scratch.ComputeMemberGeometry(false);
-    SwapModelContents(model, scratch);
-    // The results of the replaced model go; the file's, if any, take their place.
-    store.FreeFamily(ResultFamily::All);
-    if (data.hasResults && !ApplyResults(data, model, sections, store)) {
-        store.FreeFamily(ResultFamily::Static);
+    // The file's results, if any, with their totals and maxima: a file whose results the
+    // model file could not hold is refused before anything changes, or it would open and
+    // then never save.
+    TResultsStore read;
+    bool resultsRead = data.hasResults && ApplyResults(data, scratch, sections, read);
+    if (data.hasResults && !resultsRead) {
+        read.FreeFamily(ResultFamily::All);
         ShowErrorMessage(0, texts::General::ResultsMemory);
     }
-    return true;
+    if (const std::string refusal = resultsRead ? UnstorableResultRefusal(read) : std::string(); !refusal.empty()) {
+        ShowErrorText(0, refusal);
+        return TextModelRead::FormatError;
+    }
+    SwapModelContents(model, scratch);
+    // The results of the replaced model go; the file's take their place.
+    store = std::move(read);
+    store.MarkChanged();
+    return TextModelRead::Ok;
 }
 
 std::string TextModelErrorText(const TTextModelError& error) {
@@ -585,7 +597,7 @@ int ReadTextModel(TBinaryDataFile& file, TFrameModel& model, const TSectionLibra
         ShowErrorText(error.line, TextModelErrorText(error));
         return error.status;
     }
-    return ApplyTextModel(data, model, sections, store) ? TextModelRead::Ok : TextModelRead::OutOfMemory;
+    return ApplyTextModel(data, model, sections, store);
 }
 
 }  // namespace bw

@@ -62,11 +62,12 @@ struct TTextModelError {
 TTextModelError ParseTextModel(const std::string& text, TTextModelData& data);
 
 // Replaces the model's contents by the parsed data (and the store's results by the file's
-// static results); false, with the message shown and the model as it was, when memory ran
-// out. Members are oriented by the program's direction rule, their loads with them. The
-// file's sections are looked for in `sections`, the library in use.
-bool ApplyTextModel(const TTextModelData& data, TFrameModel& model, const TSectionLibrary& sections,
-                    TResultsStore& store);
+// static results); Ok, or with the message shown and model and store as they were
+// OutOfMemory, or FormatError when a reaction total or maximum of the results is beyond
+// what a model file holds. Members are oriented by the program's direction rule, their
+// loads with them. The file's sections are looked for in `sections`, the library in use.
+int ApplyTextModel(const TTextModelData& data, TFrameModel& model, const TSectionLibrary& sections,
+                   TResultsStore& store);
 
 // The document's import: reads the file the data file names into model and store.
 // A format error, or a file that cannot be read, is reported here; NotTextModel is

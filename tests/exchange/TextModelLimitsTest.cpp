@@ -9,6 +9,10 @@
 
 #include "ExchangeFixture.h"
 #include "exchange/textmodel/TextModelReader.h"
+#include "model/loads/AnalysisRequest.h"
+#include "model/steps/StepManager.h"
+#include "results/ProgramCompanions.h"
+#include "results/ResultsFile.h"
 #include "tests/model/ModelFileSupport.h"
 
 namespace bw {
@@ -86,6 +90,27 @@ protected:
         target.AddJoint({9, 9, 9});
     }
 
+    // The target saved as the program saves it, with its results; 1 when written.
+    int SaveWithResults(const std::string& saved) {
+        RegisterModelFileChunks();
+        TStepManager steps;
+        TResultsFile resultsFile;
+        TProgramCompanions companions(steps, results, resultsFile);
+        TAnalysisRequest request;
+        TModelFileSession session(target, request, companions, sections);
+        TBinaryDataFile file(saved);
+        return TModelFileWriter(session).Write(file);
+    }
+    int OpenWithResults(const std::string& saved, TFrameModel& back, TResultsStore& backResults) {
+        TStepManager steps;
+        TResultsFile resultsFile;
+        TProgramCompanions companions(steps, backResults, resultsFile);
+        TAnalysisRequest request;
+        TModelFileSession session(back, request, companions, sections);
+        TBinaryDataFile file(saved);
+        return TModelFileReader(session).Read(file, false);
+    }
+
     std::string path = dir.File("limits.txt");
     TFrameModel target;
     TResultsStore results;
@@ -147,14 +172,71 @@ TEST_F(TextModelLimits, EveryModelTheImportTakesSavesAndOpensAgain) {
             if (status != TextModelRead::Ok) {
                 ASSERT_EQ(status, TextModelRead::FormatError);
                 ASSERT_EQ(platform.boxes.Shown().size(), 1u);
-                EXPECT_NE(platform.boxes.Shown()[0].text.find(t.named), std::string::npos);
+                // The value itself, or what the results make of it.
+                const std::string message = platform.boxes.Shown()[0].text;
+                EXPECT_TRUE(message.find(t.named) != std::string::npos ||
+                            message.starts_with("The results can not be opened: "))
+                    << message;
                 continue;
             }
             platform.boxes.Clear();
-            ASSERT_EQ(test::WriteModelFile(target, sections, saved), 1) << ::testing::PrintToString(platform.ShownTexts());
+            ASSERT_EQ(SaveWithResults(saved), 1) << ::testing::PrintToString(platform.ShownTexts());
             TFrameModel back;
-            EXPECT_EQ(test::ReadModelFile(back, sections, saved), 1) << ::testing::PrintToString(platform.ShownTexts());
+            TResultsStore backResults;
+            EXPECT_EQ(OpenWithResults(saved, back, backResults), 1) << ::testing::PrintToString(platform.ShownTexts());
+            EXPECT_EQ(backResults.IsFamilyPresent(ResultFamily::Static), 1);
         }
+    }
+}
+
+}  // namespace
+}  // namespace bw
+
+namespace bw {
+namespace {
+
+// Values each within range whose reaction totals or maxima are not: refused naming what
+// the results make of them, the model and its results left as they were.
+TEST_F(TextModelLimits, ResultsWhoseTotalsOrMaximaNoModelFileCanHoldAreRefused) {
+    struct TCase {
+        const char* what;
+        std::string text;
+        const char* named;
+    };
+    // Two reactions of 3e38 N (the file is in kN) along X: each fits, their sum does not.
+    int line = 0;
+    std::string totals = FileWith("@R6", "0", line);
+    const std::size_t block = totals.find("DISPLACEMENTS AND REACTIONS\n");
+    for (const char* joint : {"1", "2"}) {
+        const std::string zeros = std::string(joint) + " 0 0 0 0 0 0 0 0 0 0 0 0\n";
+        totals.replace(totals.find(zeros, block), zeros.size(), std::string(joint) + " 0 0 0 0 0 0 3e35 0 0 0 0 0\n");
+    }
+    // Joint 2 moved 2.5e38 m (the file is in mm) along each axis: each fits, the length of
+    // the move, 4.33e38 m, does not.
+    std::string moved = FileWith("@R6", "0", line);
+    const std::string still = "2 0 0 0 0 0 0 0 0 0 0 0 0\n";
+    moved.replace(moved.find(still, block), still.size(), "2 2.5e41 2.5e41 2.5e41 0 0 0 0 0 0 0 0 0\n");
+    const TCase cases[] = {
+        {"reaction totals", totals,
+         "the total reaction along X of the results of load case 1 is 6.00000e+038, beyond the largest magnitude a "
+         "model file holds (3.40282e+038)"},
+        {"largest deflection", moved, "the largest deflection of the static results is 4.33013e+038"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        results.FreeFamily(ResultFamily::All);
+        ASSERT_EQ(results.AllocateFamily(ResultFamily::Static, 1, 1, 0), 0);
+        results.SetFamilyPresent(ResultFamily::Static, 1);
+        EXPECT_EQ(Import(c.text), TextModelRead::FormatError);
+        ASSERT_EQ(platform.boxes.Shown().size(), 1u);
+        const std::string message = platform.boxes.Shown()[0].text;
+        EXPECT_TRUE(message.starts_with("The results can not be opened: ")) << message;
+        EXPECT_NE(message.find(c.named), std::string::npos) << message;
+        EXPECT_NE(message.find("The model was not changed."), std::string::npos) << message;
+        ASSERT_EQ(target.Joints.Count(), 1);
+        EXPECT_EQ(target.Joints.At(1).Position.x, 9.0);
+        EXPECT_EQ(results.IsFamilyPresent(ResultFamily::Static), 1);
+        EXPECT_EQ(results.JointCount(), 1);
     }
 }
 
