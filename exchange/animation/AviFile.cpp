@@ -13,8 +13,11 @@ extern "C" {
 #include <fstream>
 #include <vector>
 
+#include <unistd.h>
+
 #include "controls/Messages.h"
 #include "core/files/PathName.h"
+#include "core/files/PlatformFile.h"
 #include "core/strings/StringLists.h"
 #include "exchange/animation/VideoCompressionDialog.h"
 #include "resources/StringIds.h"
@@ -114,8 +117,16 @@ struct TAviFile::TWriter {
     // The frames the file was created for; with the last of them the file is completed.
     int frameCount = 0;
     bool completed = false;
+    // Written beside the chosen file and renamed over it once complete, so that a failed
+    // or killed save leaves the older file of that name as it was. `writing` is the file
+    // the frames are in: the temporary, then the chosen file; `hold` marks the temporary
+    // as a live writer's until then.
+    std::string target;
+    std::string writing;
+    int hold = -1;
 
     ~TWriter() {
+        if (hold >= 0) ::close(hold);
         sws_freeContext(toEncoder);
         sws_freeContext(fromDecoder);
         av_frame_free(&picture);
@@ -129,8 +140,10 @@ struct TAviFile::TWriter {
     }
 
     bool OpenFile(const std::string& path) {
-        if (avformat_alloc_output_context2(&format, nullptr, "avi", path.c_str()) < 0 || !format) return false;
-        return avio_open(&format->pb, path.c_str(), AVIO_FLAG_WRITE) >= 0;
+        if (CreateReplacementOf(path, writing, hold) != 0) return false;
+        target = path;
+        if (avformat_alloc_output_context2(&format, nullptr, "avi", writing.c_str()) < 0 || !format) return false;
+        return avio_open(&format->pb, writing.c_str(), AVIO_FLAG_WRITE) >= 0;
     }
 
     bool OpenMjpegEncoder(int rate) {
@@ -244,10 +257,10 @@ struct TAviFile::TWriter {
         return true;
     }
 
-    bool ReadBytes(const std::string& path, const TPlace& place, std::vector<uint8_t>& bytes) {
+    bool ReadBytes(const TPlace& place, std::vector<uint8_t>& bytes) {
         avio_flush(format->pb);
         if (format->pb->error < 0) return false;
-        std::ifstream in(path, std::ios::binary);
+        std::ifstream in(writing, std::ios::binary);
         std::vector<uint8_t> chunk(static_cast<std::size_t>(place.size) + kChunkHeaderBytes);
         if (!in.seekg(place.offset - kChunkHeaderBytes) ||
             !in.read(reinterpret_cast<char*>(chunk.data()), static_cast<std::streamsize>(chunk.size())))
@@ -306,14 +319,26 @@ struct TAviFile::TWriter {
         return done;
     }
 
-    // Writes the index and the headers' counts, and puts them on disk: the file plays while
-    // the replay still reads its frames.
+    // Writes the index and the headers' counts, puts them on disk and the file in the
+    // chosen one's place: it plays while the replay still reads its frames.
     bool Complete() {
         if (completed) return true;
         completed = true;
         if (av_write_trailer(format) < 0) return false;
         avio_flush(format->pb);
-        return format->pb->error >= 0;
+        if (format->pb->error < 0 || SyncFile(hold) != 0 || ReplaceFile(writing, target) != 0) return false;
+        SyncFolderOf(target);
+        writing = target;
+        ::close(hold);
+        hold = -1;
+        return true;
+    }
+
+    // Deletes what was written: the temporary, or the file that took the chosen one's place.
+    void Delete() {
+        std::error_code error;
+        if (!writing.empty()) std::filesystem::remove(writing, error);
+        writing.clear();
     }
 };
 
@@ -348,6 +373,7 @@ int TAviFile::Create(int width, int height, int frameCount, int rate) {
     if (!hooks_.askCodec(codec)) return 0;
     auto writer = std::make_unique<TWriter>();
     if (!writer->OpenFile(path)) {
+        writer->Delete();
         MessageById(texts::AnimationMessages::CannotOpen, MB_OK, MB_ICONEXCLAMATION);
         return 0;
     }
@@ -374,7 +400,7 @@ int TAviFile::WriteFrame(const TPixelImage& frame, int i) {
 int TAviFile::ReadFrame(int i, TPixelImage& frame) {
     if (!IsOpen() || i < 1 || i > FramesWritten()) return 0;
     std::vector<uint8_t> bytes;
-    const bool read = writer_->ReadBytes(fileName_, writer_->places[static_cast<std::size_t>(i - 1)], bytes) &&
+    const bool read = writer_->ReadBytes(writer_->places[static_cast<std::size_t>(i - 1)], bytes) &&
                       (writer_->codec == TAviCodec::Raw ? writer_->RawToImage(bytes, frame)
                                                         : writer_->JpegToImage(bytes, frame));
     return read ? 1 : FailWrite();
@@ -382,17 +408,14 @@ int TAviFile::ReadFrame(int i, TPixelImage& frame) {
 
 int TAviFile::Finish() {
     if (!IsOpen()) return 1;
-    const bool finished = writer_->Complete();
+    if (!writer_->Complete()) return FailWrite();
     writer_.reset();
-    return finished ? 1 : FailWrite();
+    return 1;
 }
 
 int TAviFile::Abandon() {
+    if (writer_) writer_->Delete();
     writer_.reset();
-    if (!fileName_.empty()) {
-        std::error_code error;
-        std::filesystem::remove(fileName_, error);
-    }
     fileName_.clear();
     return 1;
 }

@@ -37,7 +37,9 @@ public:
     // Asks for the file and the compression and opens the file for `frameCount` frames
     // of width x height at `rate` frames per second; 1 when open. A cancel answers 0
     // without a message; too little disk space or a file that cannot be made answers 0
-    // with its message. Nothing is left on disk when it answers 0.
+    // with its message. Nothing is left on disk when it answers 0. The frames go to a
+    // temporary beside the file, which takes the file's place when complete: until then an
+    // older file of that name stays as it was, whatever happens to the save.
     int Create(int width, int height, int frameCount, int rate);
     bool IsOpen() const;
     // Writes frame i (1 for the first, the next one each time) of the created size at
@@ -53,7 +55,7 @@ public:
     // Completes the file (its index and headers) and closes it; 1, or 0 when it could not
     // be completed (the write error is shown and the file deleted).
     int Finish();
-    // Closes the file and deletes it; 1.
+    // Closes the file and deletes it (the temporary, or the complete file in its place); 1.
     int Abandon();
     // Finish when open; the file stays.
     void Close();

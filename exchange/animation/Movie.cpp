@@ -124,14 +124,29 @@ bool TMovie::NewMapMovie(uint64_t needed) {
     return true;
 }
 
+namespace {
+
+// The frame files' folder and the name their temporaries are made beside.
+std::filesystem::path FrameFileFolder(const std::string& chosen, std::error_code& error) {
+    return chosen.empty() ? std::filesystem::temp_directory_path(error) : std::filesystem::path(chosen);
+}
+std::string FrameFileName(const std::filesystem::path& folder) { return (folder / "braceworks-frames").string(); }
+
+}  // namespace
+
+void RemoveKilledRunsFrameFiles(const std::string& folder) {
+    std::error_code error;
+    const std::filesystem::path in = FrameFileFolder(folder, error);
+    if (!error) RemoveStaleTemporariesBeside(FrameFileName(in));
+}
+
 bool TMovie::CreateFrameFile(uint64_t needed) {
     std::error_code error;
-    const std::filesystem::path folder =
-        hooks_.frameFolder.empty() ? std::filesystem::temp_directory_path(error) : std::filesystem::path(hooks_.frameFolder);
+    const std::filesystem::path folder = FrameFileFolder(hooks_.frameFolder, error);
     if (error || !HasDiskSpaceFor(Probes().freeSpace(folder.string()), needed)) return false;
     // A temporary of the one pattern that the sweep of killed runs' files knows; held
     // (locked) while this store lives, and swept first of those a killed run left.
-    if (CreateFileBeside((folder / "braceworks-frames").string(), framePath_, frameLock_) != 0) {
+    if (CreateFileBeside(FrameFileName(folder), framePath_, frameLock_) != 0) {
         framePath_.clear();
         return false;
     }

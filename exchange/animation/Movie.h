@@ -45,6 +45,10 @@ struct TMovieHooks {
     TAviFileHooks avi;
 };
 
+// Removes the frame files that animations of killed runs left in the folder (empty: the
+// user's temporary folder): each may take gigabytes. A live run's file is kept.
+void RemoveKilledRunsFrameFiles(const std::string& folder = {});
+
 // Frames per second of an animation file.
 inline constexpr int kAnimationFileRate = 10;
 

@@ -18,6 +18,7 @@
 #include "controls/Utilities.h"
 #include "commands/WindowOnlyCommands.h"
 #include "commands/select/SelectCommands.h"
+#include "exchange/animation/Movie.h"
 #include "exchange/cad/ImportConfigurations.h"
 #include "core/eval/Evaluator.h"
 #include "core/files/PathName.h"
@@ -238,6 +239,7 @@ void TAppBase::OfferToDeletePreferences() {
 
 bool TAppBase::InitInstance(const QStringList& arguments, bool showSplash) {
     settingsSaved_ = false;
+    RemoveKilledRunsFrameFiles();
     if (!dialogHosts_) dialogHosts_ = std::make_unique<ui::TProgramDialogHosts>();
     loadDialogs_.Loads().SetButtonPictures(&symbols_, [this] { return clipCommands_.ViewStateOf(kLoadWindow); });
     TCalcLog& log = document_.Data().CalcLog();

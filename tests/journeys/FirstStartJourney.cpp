@@ -3,7 +3,11 @@
 #include <QMainWindow>
 #include <QMdiArea>
 
+#include <filesystem>
+#include <fstream>
+
 #include "shell/ui/ChildFrame.h"
+#include "tests/support/TestSupport.h"
 
 namespace bw::journey {
 namespace {
@@ -54,6 +58,17 @@ TEST_F(FirstStart, EveryWindowIsShownSideBySideAndComesBackFromTheWindowMenuAtAU
     EXPECT_TRUE(Frame(4).isMinimized());
     Menu({"Window", "4 Result"});
     ExpectUsable(4);
+}
+
+// An animation's frame file that a killed run left in the temporary folder (it may take
+// gigabytes) goes when the program starts next.
+TEST_F(FirstStart, FrameFilesOfKilledRunsAreRemovedAtStart) {
+    const std::filesystem::path killed = std::filesystem::temp_directory_path() /
+                                         (".braceworks-frames." + std::to_string(test::EndedProcess()) + "-1.tmp");
+    std::ofstream(killed) << "frames of a killed run";
+    ASSERT_TRUE(std::filesystem::exists(killed));
+    Start();
+    EXPECT_FALSE(std::filesystem::exists(killed));
 }
 
 }  // namespace

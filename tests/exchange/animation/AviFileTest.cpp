@@ -6,6 +6,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -100,6 +101,16 @@ TStoredIndex StoredIndex(const std::string& path) {
 
 class AviFile : public test::ControlsTest {
 protected:
+    // The names of the folder's files.
+    std::vector<std::string> Files() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.File("")))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    void WriteOld(const std::string& path) const { std::ofstream(path, std::ios::binary) << "the older animation"; }
+
     // Hooks that choose `path` and `codec` with plenty of room on the drive.
     TAviFileHooks Answering(std::string path, std::optional<TAviCodec> codec) {
         TAviFileHooks hooks;
@@ -258,7 +269,7 @@ TEST_F(AviFile, TheDriveMustHoldTheUncompressedFramesAndTheMargin) {
         TAviFile avi(std::move(hooks));
         EXPECT_EQ(avi.Create(5, 3, 10, 10), c.created) << c.free;
         EXPECT_EQ(probedPath, path);
-        EXPECT_EQ(std::filesystem::exists(path), c.created == 1) << c.free;
+        EXPECT_EQ(Files().size(), c.created == 1 ? 1u : 0u) << c.free;
         avi.Abandon();
     }
     // Frames whose bytes pass what 64 bits count fit no drive.
@@ -297,10 +308,11 @@ private:
     sighandler_t previous_ = SIG_DFL;
 };
 
-TEST_F(AviFile, AFailedWriteSaysSoAndDeletesThePartFile) {
+TEST_F(AviFile, AFailedWriteSaysSoAndDeletesThePartFileKeepingTheOlderOne) {
     // Raw frames of 120 KB: the second does not fit under the limit.
     constexpr int kSide = 200;
     const std::string path = dir.File("full.avi");
+    WriteOld(path);
     TAviFile avi(Answering(path, TAviCodec::Raw));
     ASSERT_EQ(avi.Create(kSide, kSide, 5, 10), 1);
     {
@@ -310,9 +322,33 @@ TEST_F(AviFile, AFailedWriteSaysSoAndDeletesThePartFile) {
         EXPECT_LT(written, 5);
     }
     EXPECT_FALSE(avi.IsOpen());
-    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_EQ(test::FileText(path), "the older animation");
+    EXPECT_EQ(Files(), (std::vector<std::string>{"full.avi"}));
     EXPECT_TRUE(avi.FileName().empty());
     EXPECT_EQ(Messages(), (std::vector<std::string>{kWriteError}));
+}
+
+// Until its last frame the animation is written beside the file it replaces, which a
+// failed or killed save leaves as it was; the last frame puts it in that file's place.
+TEST_F(AviFile, AnOlderFileIsReplacedOnlyWhenTheNewOneIsComplete) {
+    const std::string path = dir.File("replaced.avi");
+    WriteOld(path);
+    TAviFile avi(Answering(path, TAviCodec::Mjpeg));
+    ASSERT_EQ(avi.Create(16, 12, 3, 10), 1);
+    for (int i = 1; i <= 2; ++i) ASSERT_EQ(avi.WriteFrame(Picture(16, 12, i), i), 1);
+    TPixelImage back;
+    ASSERT_EQ(avi.ReadFrame(2, back), 1);
+    EXPECT_EQ(test::FileText(path), "the older animation");
+    ASSERT_EQ(Files().size(), 2u);
+    ASSERT_EQ(avi.WriteFrame(Picture(16, 12, 3), 3), 1);
+    EXPECT_EQ(Files(), (std::vector<std::string>{"replaced.avi"}));
+    EXPECT_EQ(test::FileText(path).substr(0, 4), "RIFF");
+    // The replay reads on from the file in its place.
+    ASSERT_EQ(avi.ReadFrame(1, back), 1);
+    EXPECT_LE(LargestDifference(back, Picture(16, 12, 1)), kJpegTolerance);
+    avi.Close();
+    EXPECT_EQ(StoredIndex(path).indexEntries, 3);
+    EXPECT_TRUE(Messages().empty());
 }
 
 TEST_F(AviFile, AFrameThatCannotBeReadBackSaysSoAndDeletesTheFile) {
@@ -322,11 +358,12 @@ TEST_F(AviFile, AFrameThatCannotBeReadBackSaysSoAndDeletesTheFile) {
     ASSERT_EQ(avi.WriteFrame(Picture(16, 12, 1), 1), 1);
     TPixelImage back;
     ASSERT_EQ(avi.ReadFrame(1, back), 1);
-    // Something else cuts the file short under the frame.
-    std::filesystem::resize_file(path, 64);
+    // Something else cuts the file being written short under the frame.
+    ASSERT_EQ(Files().size(), 1u);
+    std::filesystem::resize_file(dir.File(Files()[0]), 64);
     EXPECT_EQ(avi.ReadFrame(1, back), 0);
     EXPECT_FALSE(avi.IsOpen());
-    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_TRUE(Files().empty());
     EXPECT_EQ(Messages(), (std::vector<std::string>{kWriteError}));
 }
 
@@ -337,7 +374,7 @@ TEST_F(AviFile, AbandonDeletesTheFile) {
     ASSERT_EQ(avi.WriteFrame(Picture(8, 6, 1), 1), 1);
     EXPECT_EQ(avi.Abandon(), 1);
     EXPECT_FALSE(avi.IsOpen());
-    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_TRUE(Files().empty());
     EXPECT_TRUE(Messages().empty());
 }
 
