@@ -360,6 +360,36 @@ private:
     // A run the checks refuse has failed: the chosen families go as they do on any failure.
     int Refuse(const std::string& text) { return Stop(AnalysisCode::ModelCheck, text); }
 
+    // What the checks found, by kind in the order found: the first few of each named, the
+    // rest counted, so that one run names every problem.
+    class TProblems {
+    public:
+        void Add(int kind, std::string text) {
+            auto found = std::find_if(kinds_.begin(), kinds_.end(), [kind](const TKind& k) { return k.kind == kind; });
+            if (found == kinds_.end()) found = kinds_.insert(kinds_.end(), TKind{kind, {}, 0});
+            if (++found->count <= kNamedOfEachKind) found->texts.push_back(std::move(text));
+        }
+        bool Any() const { return !kinds_.empty(); }
+        std::string Text() const {
+            std::string text;
+            for (const TKind& k : kinds_) {
+                for (const std::string& t : k.texts) text += (text.empty() ? "" : "\n") + t;
+                if (k.count > kNamedOfEachKind)
+                    text += "\n" + FormatStrMenuText(message::MoreOfKind, std::to_string(k.count - kNamedOfEachKind));
+            }
+            return text;
+        }
+
+    private:
+        static constexpr int kNamedOfEachKind = 3;
+        struct TKind {
+            int kind;
+            std::vector<std::string> texts;
+            int count;
+        };
+        std::vector<TKind> kinds_;
+    };
+
     int Checks() {
         const bool statics = linear_ || nonlinear_;
         if (model_.Joints.Count() == 0) return Refuse(FormatStrMenuText(message::NoJoints));
@@ -368,36 +398,35 @@ private:
         // A value no model file holds (a joint far off, an infinite spring, a negative one)
         // is named here rather than met as a mechanism or a stiffness that is not a number.
         if (const auto fault = FirstUnstorableValue(model_)) return Refuse(StoredValueFaultText(*fault));
+        TProblems problems;
         // Modes alone are found for a free structure too: its rigid-body modes are zero.
-        if ((statics || timeHistory_) && !HasSupport(model_)) return Refuse(FormatStrMenuText(message::NoSupports));
+        if ((statics || timeHistory_) && !HasSupport(model_))
+            problems.Add(message::NoSupports.item, FormatStrMenuText(message::NoSupports));
         for (int m = 1; m <= model_.Members.Count(); ++m) {
             const TMember& r = model_.Members.At(m);
             if (!IsActiveMember(r)) continue;
             const int joints = model_.Joints.Count();
             if (r.EndJoint(1) < 1 || r.EndJoint(1) > joints || r.EndJoint(2) < 1 || r.EndJoint(2) > joints) {
-                return Refuse(FormatStrMenuText(message::BadJoints, std::to_string(m)));
+                problems.Add(message::BadJoints.item, FormatStrMenuText(message::BadJoints, std::to_string(m)));
+                continue;
             }
             if (!sections_.IsValidSection(r.Section.group, r.Section.section)) {
-                return Refuse(FormatStrMenuText(message::NoSection, std::to_string(m)));
-            }
-            if (const TSectionFault fault = UnusableSectionValue(model_, sections_, m); fault.property != 0) {
-                return Refuse(
-                    FormatStrMenuText(fault.positive ? message::SectionValueNotPositive : message::SectionValueNegative,
-                                      std::to_string(m), SectionName(sections_, r.Section),
-                                      GetStrMenuText(lists::PropertyNames, fault.property)));
+                problems.Add(message::NoSection.item, FormatStrMenuText(message::NoSection, std::to_string(m)));
+            } else if (const TSectionFault fault = UnusableSectionValue(model_, sections_, m); fault.property != 0) {
+                const TTextId text = fault.positive ? message::SectionValueNotPositive : message::SectionValueNegative;
+                problems.Add(text.item, FormatStrMenuText(text, std::to_string(m), SectionName(sections_, r.Section),
+                                                          GetStrMenuText(lists::PropertyNames, fault.property)));
             }
             const TMemberGeometry g = MemberGeometry(model_, m);
-            if (r.EndJoint(1) == r.EndJoint(2) || Length3(g.Vector()) < kZeroLength) {
-                return Refuse(FormatStrMenuText(message::ZeroLength, std::to_string(m)));
-            }
+            if (r.EndJoint(1) == r.EndJoint(2) || Length3(g.Vector()) < kZeroLength)
+                problems.Add(message::ZeroLength.item, FormatStrMenuText(message::ZeroLength, std::to_string(m)));
         }
-        if (statics && model_.LoadCases.Count() == 0) return Refuse(FormatStrMenuText(message::NoCases));
-        if (statics) {
-            if (const std::string text = LoadOffMemberText(); !text.empty()) return Refuse(text);
-        }
-        if (nonlinear_ && request_.SelectedNonlinearCaseCount(RequestKind::NonlinearStatic, model_) == 0) {
-            return Refuse(FormatStrMenuText(message::NoNonlinearCases));
-        }
+        if (statics && model_.LoadCases.Count() == 0)
+            problems.Add(message::NoCases.item, FormatStrMenuText(message::NoCases));
+        if (statics) LoadsOffMembers(problems);
+        if (nonlinear_ && request_.SelectedNonlinearCaseCount(RequestKind::NonlinearStatic, model_) == 0)
+            problems.Add(message::NoNonlinearCases.item, FormatStrMenuText(message::NoNonlinearCases));
+        if (problems.Any()) return Refuse(problems.Text());
         // Its own messages name the case and the series.
         if (timeHistory_ && !CheckTimeHistorySeries(model_, library_)) {
             run_.failure.code = AnalysisCode::ModelCheck;
@@ -423,9 +452,9 @@ private:
         return AnalysisCode::Ok;
     }
 
-    // The first member load of a case the analysis forms that lies off its active member;
+    // The member loads of the cases the analysis forms that lie off their active member;
     // factored cases are rebuilt from the loads of their components.
-    std::string LoadOffMemberText() const {
+    void LoadsOffMembers(TProblems& problems) const {
         for (int c = 1; c <= model_.LoadCases.Count(); ++c) {
             const TLoadCase& lc = model_.LoadCases.Case(c);
             if (lc.IsFactored()) continue;
@@ -434,11 +463,11 @@ private:
                 const int m = load.Member;
                 if (m < 1 || m > model_.Members.Count() || !IsActiveMember(model_.Members.At(m))) continue;
                 if (!LiesOnMember(load, Length3(MemberGeometry(model_, m).Vector())))
-                    return FormatStrMenuText(message::LoadOffMember, std::to_string(i), std::to_string(c),
-                                             std::to_string(m));
+                    problems.Add(message::LoadOffMember.item,
+                                 FormatStrMenuText(message::LoadOffMember, std::to_string(i), std::to_string(c),
+                                                   std::to_string(m)));
             }
         }
-        return {};
     }
 
     int FirstUnconnectedJoint() const {

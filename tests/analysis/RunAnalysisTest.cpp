@@ -87,6 +87,26 @@ TEST_F(RunAnalysisTest, ModelChecksStopTheRunWithTheirMessage) {
     }
 }
 
+// One run names every problem the checks find: the first three of each kind, the rest
+// counted, kinds in the order they are checked.
+TEST_F(RunAnalysisTest, OneRunNamesEveryProblemTheChecksFind) {
+    for (int j = 0; j <= 6; ++j) Joint(j, 0, 0);
+    for (int j = 1; j <= 6; ++j) Member(j, j + 1);
+    for (int m = 1; m <= 5; ++m) model.Members.At(m).Section = {1, 2};
+    model.Joints.At(7).Position = {5, 0, 0};  // member 6 from (5,0,0) to (5,0,0)
+    const int c = AddCase();
+    JointLoad(c, 2, 2, -1e3);
+    MemberLoad(c, 6, -13, 4.5, 0.0, -2e3, -2e3);
+    EXPECT_EQ(Analyse(), AnalysisCode::ModelCheck);
+    EXPECT_EQ(run.message,
+              "The structure has no supports.\n"
+              "Member 1 has no section.\nMember 2 has no section.\nMember 3 has no section.\n"
+              "... and 2 more like it.\n"
+              "Member 6 has zero length.\n"
+              "Member load 1 of load case 1 lies outside member 6.");
+    ExpectNoStaticResults();
+}
+
 TEST_F(RunAnalysisTest, SectionValuesTheStiffnessCannotUseAreNamedBeforeTheSolution) {
     const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
     const std::string section = SectionName(sections, {1, 1});
