@@ -43,6 +43,11 @@ std::string BWLoadView::GetTitle() const {
            LoadCaption(Document().Model(), Document().ShownKey());
 }
 
+void BWLoadView::DocumentChanged(const TDocumentChange& change) {
+    BWThreeDView::DocumentChanged(change);
+    if (State() && Frame()) Frame()->ShowViewTitle(GetTitle());
+}
+
 int BWLoadView::CreateToolBars() {
     return AddOwnToolBar(kLoadsToolBar, GetStrMenuText(texts::BarTitles::Loads));
 }

@@ -21,6 +21,8 @@ public:
     int CreateToolBars() override;
     // "Load View - " and the caption of the case shown.
     std::string GetTitle() const override;
+    // The caption follows the document even while the window is not drawn.
+    void DocumentChanged(const TDocumentChange& change) override;
     void RightButtonDown(int x, int y, int keyFlags, bool doubleClick) override;
 
     // The menu a right click shows without Shift or Ctrl; 0 none.

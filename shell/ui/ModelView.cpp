@@ -158,6 +158,8 @@ void BWThreeDView::DocumentChanged(const TDocumentChange& change) {
     if (change.Has(Change::Geometry) || change.Has(Change::NewModel)) points_.SetAllViewsChanged();
     if (change.Has(Change::NewModel)) {
         painter_.ForgetTexts();
+        // The read-out measured from a point of the model that went.
+        if (State()) ClearCoordinateReadout(*State());
         FitModel();
         return;
     }

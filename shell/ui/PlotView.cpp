@@ -393,6 +393,8 @@ void BWPlotView::DocumentChanged(const TDocumentChange& change) {
         Points().SetAllViewsChanged();
     }
     if ((change.kinds & kPlotChanges) != 0) InvalidateViewRect(nullptr, true);
+    // The caption follows the document even while the window is not drawn.
+    if (State() && Frame()) Frame()->ShowViewTitle(GetTitle());
 }
 
 bool BWPlotView::AnimateEnabled() const {

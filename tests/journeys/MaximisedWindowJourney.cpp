@@ -72,5 +72,29 @@ TEST_F(MaximisedWindowJourney, AMaximisedWindowLeavesTheTitleAloneWhileIdle) {
     EXPECT_EQ(restored.count, 0);
 }
 
+// Behind a maximised Frame window the Load and Plot windows are not drawn, yet their
+// captions (and the Window menu's lines) follow the model opened, not the one before.
+TEST_F(MaximisedWindowJourney, TheCaptionsFollowTheModelOpenedBehindAMaximisedWindow) {
+    Start(ExamplesFolder() + "/building.bwd");
+    WhenOpens([this](QWidget& d) { Press(d, "OK"); });
+    Menu({"Analyze", "Analyse..."});
+    ASSERT_TRUE(WaitUntil([this] { return PendingWindows() == 0; }));
+    TChildFrame& frame = Frame(1);
+    DoubleClick(frame, CaptionPoint(frame));
+    ASSERT_TRUE(WaitUntil([&frame] { return frame.isMaximized(); }));
+    Settle(100);
+    const QString analysed = Frame(5).windowTitle();
+    ASSERT_TRUE(analysed.contains(QStringLiteral("Self weight"))) << analysed.toStdString();
+    // The results are not kept.
+    WhenOpens([this](QWidget& d) { Press(d, "No"); });
+    WhenOpens([this](QWidget& d) { AnswerFileDialog(d, ExamplesFolder() + "/truss.bwd"); });
+    Menu({"File", "Open..."});
+    ASSERT_TRUE(WaitUntil([this] { return PendingWindows() == 0; }));
+    Settle(100);
+    EXPECT_TRUE(Frame(3).windowTitle().contains(QStringLiteral("Roof load"))) << Frame(3).windowTitle().toStdString();
+    // The model opened has no results.
+    EXPECT_EQ(Frame(5).windowTitle(), QStringLiteral("Plot View - This load case has not been analyzed"));
+}
+
 }  // namespace
 }  // namespace bw::journey

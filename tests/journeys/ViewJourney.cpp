@@ -245,5 +245,18 @@ TEST_F(ViewJourney, TheChosenFontWritesTheNumbersAndIsKept) {
     EXPECT_EQ(InkOverJoint(Shot("font-restarted"), kMiddleJoint), largeInk);
 }
 
+// The Frame window's read-out, measured from a point of the model before, is cleared by
+// File > New.
+TEST_F(ViewJourney, TheReadOutGoesWithTheModel) {
+    Start(ExamplesFolder() + "/building.bwd");
+    ui::TViewSlider* strip = FrameView().Sliders()->Slider(kYawSlider);
+    ASSERT_NE(strip, nullptr);
+    Hover(FrameView(), FrameView().rect().center());
+    ASSERT_EQ(strip->GetText().rfind("x=", 0), 0u) << strip->GetText();
+    Menu({"File", "New"});
+    Settle(100);
+    EXPECT_EQ(strip->GetText(), "");
+}
+
 }  // namespace
 }  // namespace bw::journey
