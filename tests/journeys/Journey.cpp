@@ -265,9 +265,14 @@ void Journey::ChooseInMenu(QMenu& menu, const QStringList& path, int from) {
         return;
     }
     const QChar key = Mnemonic(target->text());
-    // A menu counts its disabled items too when it looks for a letter's item.
-    for (QAction* a : actions)
-        if (a->isVisible() && !a->isSeparator() && !key.isNull() && Mnemonic(a->text()) == key) ++sharing;
+    // A menu counts its disabled items too when it looks for a letter's item. A letter two
+    // items share reaches neither at one key: every menu's letters are distinct.
+    for (QAction* a : actions) {
+        if (!a->isVisible() || a->isSeparator() || key.isNull() || Mnemonic(a->text()) != key) continue;
+        if (++sharing > 1)
+            ADD_FAILURE() << "the letter " << key.toLatin1() << " is shared by \"" << name.toStdString() << "\" and \""
+                          << ItemText(a->text()).toStdString() << "\"";
+    }
     QPointer<QMenu> sub = target->menu();
     if (!key.isNull() && sharing == 1) {
         QTest::keyClick(&menu, key.toLatin1());

@@ -23,8 +23,12 @@
 #include <QLineEdit>
 #include <QTimer>
 #include <QToolBar>
+#include <cctype>
 #include <filesystem>
+#include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 // The results store has a member named like Qt's "slots" keyword.
 #pragma push_macro("slots")
@@ -467,6 +471,42 @@ TEST_F(ShellApp, EveryCommandOfTheMenusAndBarsHasAHandler) {
     }
     for (int command : commands)
         if (handled.count(command) == 0) ADD_FAILURE() << "no handler for command " << command;
+}
+
+// The letter a menu item is chosen by (the character after a single '&'); 0 for none.
+char MenuLetter(const char* text) {
+    for (const char* c = text; c && *c && *c != '\t'; ++c) {
+        if (*c != '&') continue;
+        if (c[1] == '&') {
+            ++c;
+            continue;
+        }
+        return static_cast<char>(std::tolower(static_cast<unsigned char>(c[1])));
+    }
+    return 0;
+}
+
+// Within every menu and submenu of the resources each letter chooses one item, so that
+// the keyboard reaches every item that has a letter at one key.
+TEST(MenuResources, EachMenuGivesALetterToOneItemOnly) {
+    for (int i = 0; i < res::kMenuCount; ++i) {
+        const res::MenuData& menu = res::kMenus[i];
+        std::vector<std::map<char, std::string>> open(1);
+        for (int k = 0; k < menu.count; ++k) {
+            const res::MenuItemData& item = menu.items[k];
+            if (item.kind == res::MenuItemKind::End) {
+                if (open.size() > 1) open.pop_back();
+                continue;
+            }
+            if (item.kind == res::MenuItemKind::Separator) continue;
+            if (const char letter = MenuLetter(item.text); letter != 0) {
+                const auto [at, added] = open.back().emplace(letter, item.text);
+                EXPECT_TRUE(added) << "menu " << menu.number << ": '" << letter << "' chooses both \"" << at->second
+                                   << "\" and \"" << item.text << "\"";
+            }
+            if (item.kind == res::MenuItemKind::Popup) open.emplace_back();
+        }
+    }
 }
 
 // One row per command: no table of the menus, and no map of a window's part, was refused
