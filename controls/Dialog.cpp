@@ -415,10 +415,10 @@ void TDialog::SetDefaultButton(int id) {
     }
 }
 
-void TDialog::CheckRadioInGroup(int id) {
+std::vector<int> TDialog::RadioGroupOf(int id) const {
     const TControlState* s = FindControl(id);
-    if (!s || s->kind != TControlKind::Radio) return;
-    // Its group: the run of radio buttons around it, from the one that starts the group.
+    if (!s || s->kind != TControlKind::Radio) return {};
+    // The run of radio buttons around it, from the one that starts the group.
     size_t at = static_cast<size_t>(s - controls_.data());
     size_t first = at;
     while (first > 0 && controls_[first - 1].kind == TControlKind::Radio && !controls_[first].Has(res::kFlagGroupStart))
@@ -428,7 +428,11 @@ void TDialog::CheckRadioInGroup(int id) {
         if (i > first && controls_[i].Has(res::kFlagGroupStart)) break;
         group.push_back(controls_[i].id);
     }
-    for (int member : group) Item(member).SetCheck(member == id ? 1 : 0);
+    return group;
+}
+
+void TDialog::CheckRadioInGroup(int id) {
+    for (int member : RadioGroupOf(id)) Item(member).SetCheck(member == id ? 1 : 0);
 }
 
 bool TDialog::AddControl(const TControlState& control) {

@@ -258,6 +258,8 @@ public:
     void SetDefaultButton(int id);
     // Checks radio button id and unchecks the other radio buttons of its group.
     void CheckRadioInGroup(int id);
+    // The ids of the radio buttons of id's group in their order; empty for no radio button.
+    std::vector<int> RadioGroupOf(int id) const;
     // Adds a control after the dialog was built; false when the id is taken.
     bool AddControl(const TControlState& control);
     void FocusControl(int id, bool selectAll);

@@ -1,11 +1,13 @@
 #include "controls/PictureButton.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "controls/RectTracker.h"
 #include "core/geometry/PlaneGeometry.h"
 #include "graphics/Colours.h"
 #include "graphics/DrawScopes.h"
+#include "platform/KeyState.h"
 
 namespace bw {
 
@@ -100,14 +102,16 @@ void TPictureButton::PaintControl() {
         q = c;
     }
     // Only state 1 shows: the indeterminate state looks unchecked.
-    if (GetCheck() != 1) return;
-    if (Kind() == kBitmap) {
-        if (IsEnabled()) dc->InvertRect(GrowRect(q, -1));
-        return;
+    if (GetCheck() == 1) {
+        if (Kind() == kBitmap) {
+            if (IsEnabled()) dc->InvertRect(GrowRect(q, -1));
+        } else {
+            if (!IsEnabled()) dc->SetPenKind(kPenDotted);
+            dc->SetPenWidth(2);
+            dc->FrameRect(GrowRect(q, margin));
+        }
     }
-    if (!IsEnabled()) dc->SetPenKind(kPenDotted);
-    dc->SetPenWidth(2);
-    dc->FrameRect(GrowRect(q, margin));
+    if (focused_ && Kind() != kBitmap) DrawFocusMark(*dc);
 }
 
 bool TPictureButton::EraseBackground() {
@@ -118,21 +122,44 @@ bool TPictureButton::EraseBackground() {
 }
 
 void TPictureButton::FocusChanged(bool gained) {
-    TDrawTarget* dc = DrawContext();
-    if (Kind() == kBitmap || !dc) return;
-    // The focus mark goes with the next paint of the picture.
-    if (!gained) return Invalidate(1);
-    const TDrawScope scope(dc);
+    focused_ = gained;
+    Invalidate(1);
+}
+
+void TPictureButton::DrawFocusMark(TDrawTarget& dc) const {
     const TDrawPenStateScope state;
     const TDrawColourScope colours;
     const TIntRect q = GetPictureRect(ClientRect(), 0);
     const int inset = std::min(std::min(q.right - q.left + 1, q.bottom - q.top + 1) / 5, 3);
-    // A dotted frame that inverts what it covers.
-    dc->ResetPen();
-    dc->SetPenKind(kPenDotted);
-    dc->SetROP2(kRopNotXorPen);
-    dc->SetTextColour(ColourBlack);
-    dc->FrameRect(GrowRect(q, -inset));
+    dc.ResetPen();
+    dc.SetPenKind(kPenDotted);
+    dc.SetROP2(kRopNotXorPen);
+    dc.SetTextColour(ColourBlack);
+    dc.FrameRect(GrowRect(q, -inset));
+}
+
+bool TPictureButton::KeyDown(int key, bool, int) {
+    if (key == plat::Key::Space) {
+        Click();
+        return true;
+    }
+    const bool back = key == plat::Key::Left || key == plat::Key::Up;
+    const bool forward = key == plat::Key::Right || key == plat::Key::Down;
+    if ((!back && !forward) || ButtonKind() != 1 || !Dialog()) return false;
+    const std::vector<int> group = Dialog()->RadioGroupOf(Id());
+    const auto at = std::find(group.begin(), group.end(), Id());
+    if (at == group.end()) return false;
+    const int n = static_cast<int>(group.size());
+    // The next button that can take the focus, round the group.
+    for (int step = 1, i = static_cast<int>(at - group.begin()); step < n; ++step) {
+        const int next = group[static_cast<std::size_t>((i + (forward ? step : n - step)) % n)];
+        const TControlProxy item = Dialog()->Item(next);
+        if (!item.IsEnabled() || !item.IsVisible()) continue;
+        Dialog()->FocusControl(next, false);
+        Dialog()->UserClick(next);
+        return true;
+    }
+    return true;
 }
 
 void TPictureButton::PreferredSize(int& width, int& height) const {

@@ -38,6 +38,9 @@ public:
     void PaintControl() override;
     bool EraseBackground() override;
     bool MouseDown(int x, int y, int flags, bool doubleClick) override;
+    // Space clicks the button; in a radio group the arrow keys move to the next or the
+    // previous button and check it, as in a group of plain radio buttons.
+    bool KeyDown(int key, bool systemKey, int flags) override;
     void FocusChanged(bool gained) override;
     void EnabledChanged() override { Invalidate(1); }
     void PreferredSize(int& width, int& height) const override;
@@ -45,6 +48,10 @@ public:
 private:
     // The rectangle the press follows the pointer in.
     TIntRect PressRect() const;
+    // A dotted frame inside the picture, inverting what it covers.
+    void DrawFocusMark(TDrawTarget& dc) const;
+
+    bool focused_ = false;
 };
 
 }  // namespace bw

@@ -70,7 +70,11 @@ bool IsPaintEvent(QEvent::Type t) {
 int ProgramKeyOf(int qtKey) {
     if (qtKey == Qt::Key_Escape) return 27;
     if (qtKey == Qt::Key_Return || qtKey == Qt::Key_Enter) return 13;
-    if (qtKey == Qt::Key_Space) return 32;
+    if (qtKey == Qt::Key_Space) return Key::Space;
+    if (qtKey == Qt::Key_Left) return Key::Left;
+    if (qtKey == Qt::Key_Up) return Key::Up;
+    if (qtKey == Qt::Key_Right) return Key::Right;
+    if (qtKey == Qt::Key_Down) return Key::Down;
     if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)) return qtKey;
     return 0xFF;
 }

@@ -259,19 +259,26 @@ TEST_F(PictureButtons, WithoutAWindowAPressIsAClick) {
     EXPECT_EQ(loose.GetCheck(), 0);
 }
 
-TEST_F(PictureButtons, TheFocusIsADottedFrameInsideThePictureUntilItGoes) {
+// The focus mark is part of every paint while the button has the focus, so that it
+// survives the repaints a check or an exposure brings.
+TEST_F(PictureButtons, TheFocusIsADottedFrameInsideThePictureWhileItStays) {
     TPictureButton button;
     TRecordingContext dc({0, 0, 40, 30});
     Place(button, ids::Linear, dc);
+    int before = dc.invalidations;
     button.FocusChanged(true);
-    const auto frames = OfKind(dc.ops, TDrawOp::Kind::FrameRect);
-    ASSERT_EQ(frames.size(), 1u);
-    EXPECT_EQ(frames[0].rect, (TIntRect{15, 10, 25, 20})) << "the picture shrunk by (16 + 1) / 5 = 3";
-    EXPECT_EQ(frames[0].state.penKind, kPenDotted);
-    EXPECT_EQ(frames[0].state.rop, kRopNotXorPen);
-    const int before = dc.invalidations;
+    EXPECT_EQ(dc.invalidations, before + 1) << "the repaint brings the mark";
+    for (int paint = 0; paint < 2; ++paint) {
+        const auto frames = OfKind(Paint(button, dc), TDrawOp::Kind::FrameRect);
+        ASSERT_EQ(frames.size(), 1u);
+        EXPECT_EQ(frames[0].rect, (TIntRect{15, 10, 25, 20})) << "the picture shrunk by (16 + 1) / 5 = 3";
+        EXPECT_EQ(frames[0].state.penKind, kPenDotted);
+        EXPECT_EQ(frames[0].state.rop, kRopNotXorPen);
+    }
+    before = dc.invalidations;
     button.FocusChanged(false);
     EXPECT_EQ(dc.invalidations, before + 1) << "the repaint takes the mark away";
+    EXPECT_TRUE(OfKind(Paint(button, dc), TDrawOp::Kind::FrameRect).empty());
 }
 
 struct CenterCase {

@@ -7,6 +7,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "document/ModelDocument.h"
+#include "model/records/FrameModel.h"
+#include "resources/dialogs/DialogIds.h"
 #include "shell/ui/ChildFrame.h"
 #include "tests/journeys/PortalSteps.h"
 
@@ -83,6 +86,38 @@ TEST_F(BuildPortal, FromNothingToItsReactionsAndMoments) {
     const double middle = w * L * L / 8 - knee;
     EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [&](double v) { return std::fabs(std::fabs(v) - middle) < 0.01 * middle; }))
         << "no value at the middle of the beam reads " << middle;
+}
+
+// The Generate chooser by the keyboard alone: Tab to the pictures, the arrows move the
+// focus and the choice (the focused picture carries its dotted mark), Return opens the
+// generator chosen.
+TEST_F(BuildPortal, TheGeneratorIsChosenByTheKeyboard) {
+    Start();
+    bool portalOpened = false;
+    WhenOpens([&](QWidget& chooser) {
+        QWidget* beam = Control(chooser, dlg::Generate::Beam);
+        QWidget* portalPicture = Control(chooser, dlg::Generate::Portal);
+        ASSERT_TRUE(beam && portalPicture);
+        for (int i = 0; i < 8 && QApplication::focusWidget() != beam; ++i) Key(Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), beam) << "Tab does not reach the pictures";
+        const QImage unfocused = Picture(*portalPicture);
+        Key(Qt::Key_Right);
+        Key(Qt::Key_Right);
+        EXPECT_EQ(QApplication::focusWidget(), portalPicture);
+        EXPECT_NE(Picture(*portalPicture), unfocused) << "the focused picture shows no mark";
+        WhenOpens([&](QWidget& d) {
+            portalOpened = d.windowTitle() == QStringLiteral("Generate Portal");
+            Fill(*Control(d, dlg::GeneratePortal::WidthField), QStringLiteral("12"));
+            Fill(*Control(d, dlg::GeneratePortal::HeightField), QStringLiteral("5"));
+            Fill(*Control(d, dlg::GeneratePortal::SlopeField), QStringLiteral("0"));
+            Press(d, "OK");
+        });
+        Key(Qt::Key_Return);
+    });
+    Menu({"Geometry", "Generate..."});
+    ASSERT_TRUE(WaitUntil([this] { return PendingWindows() == 0; }));
+    EXPECT_TRUE(portalOpened);
+    EXPECT_GT(Document().Model().Members.Count(), 0);
 }
 
 }  // namespace
