@@ -5,6 +5,8 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 
 #include "shell/ui/ChildFrame.h"
 #include "tests/journeys/Journey.h"
@@ -94,6 +96,30 @@ TEST_F(MaximisedWindowJourney, TheCaptionsFollowTheModelOpenedBehindAMaximisedWi
     EXPECT_TRUE(Frame(3).windowTitle().contains(QStringLiteral("Roof load"))) << Frame(3).windowTitle().toStdString();
     // The model opened has no results.
     EXPECT_EQ(Frame(5).windowTitle(), QStringLiteral("Plot View - This load case has not been analyzed"));
+}
+
+// Where a child window's close button is on its caption bar.
+QPoint CloseButtonPoint(TChildFrame& child) {
+    QStyleOptionTitleBar option;
+    option.initFrom(&child);
+    option.subControls = QStyle::SC_All;
+    option.titleBarFlags = child.windowFlags();
+    option.titleBarState = int(child.windowState());
+    option.text = child.windowTitle();
+    option.rect = QRect(0, 0, child.width(), child.widget() ? child.widget()->geometry().top() : 24);
+    return child.style()->subControlRect(QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarCloseButton, &child).center();
+}
+
+// One click on an inactive window's close button puts it aside.
+TEST_F(MaximisedWindowJourney, OneClickOnTheCloseButtonOfAnInactiveWindowActs) {
+    Start(ExamplesFolder() + "/portal.bwd");
+    Menu({"Window", "1 Frame"});
+    Settle(100);
+    TChildFrame& load = Frame(3);
+    ASSERT_FALSE(load.isMinimized());
+    Click(load, CloseButtonPoint(load));
+    Settle(200);
+    EXPECT_TRUE(load.isMinimized());
 }
 
 }  // namespace
