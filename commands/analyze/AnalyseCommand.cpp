@@ -136,6 +136,34 @@ int AnalyseCommand(TFrameModel& model, const TSectionLibrary& sections, TResults
     return outcome;
 }
 
+namespace {
+
+// The windows show what the run produced: after a nonlinear analysis the nonlinear results
+// of the case shown (or of the first case that has them), so that nobody reads the linear
+// results of a tension-only truss as its answer; else the case's linear results when the
+// shown ones went.
+void ShowResultsOfTheRun(TModelDocument& data) {
+    ResultKey& shown = data.ShownKey();
+    if (!IsStaticKey(shown)) return;
+    const TResultsStore& store = data.Results();
+    if (data.Request().NonlinearStatic) {
+        if (const ResultKey own{0, 1, shown.index}; store.IsResultAvailable(own)) {
+            shown = own;
+            return;
+        }
+        for (int c = 1; c <= data.Model().LoadCases.Count(); ++c) {
+            if (const ResultKey first{0, 1, c}; store.IsResultAvailable(first)) {
+                shown = first;
+                return;
+            }
+        }
+    }
+    if (const ResultKey linear{0, 0, shown.index}; !store.IsResultAvailable(shown) && store.IsResultAvailable(linear))
+        shown = linear;
+}
+
+}  // namespace
+
 TAnalyseContext TAnalyseCommand::Context() {
     TModelDocument& data = document_.Data();
     TAnalyseContext context;
@@ -150,6 +178,7 @@ TAnalyseContext TAnalyseCommand::Context() {
     };
     context.finished = [&data](bool changed) {
         TModelDocument::TEditStep step(data);
+        if (changed) ShowResultsOfTheRun(data);
         // A run that changed nothing still leaves the case selector and windows to show it.
         data.MarkChanged(changed ? Change::ResultsNew : Change::Selection);
         data.RefreshResultWindows();

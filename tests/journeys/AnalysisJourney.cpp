@@ -118,6 +118,10 @@ TEST_F(AnalysisJourney, TrussDiagonalsGoSlackUnderTensionOnlyAnalysis) {
     });
     Menu({"Analyze", "Analyse..."});
     ASSERT_TRUE(WaitUntil([this] { return Document().Results().ResultsUsable({0, 1, 1}); }));
+    // The windows show what the run produced, and their captions say so.
+    EXPECT_EQ(Document().ShownKey(), (ResultKey{0, 1, 1}));
+    EXPECT_NE(PlotCaption().find("TO,CO)"), std::string::npos) << PlotCaption();
+    EXPECT_NE(ResultTitle().find("TO,CO)"), std::string::npos) << ResultTitle();
     Menu({"Case", "Nonlinear Results"});
     EXPECT_EQ(Document().ShownKey(), (ResultKey{0, 1, 1}));
     // Members 14 to 21 are the diagonals, two crossed ones per panel, in panel order.
