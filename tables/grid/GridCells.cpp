@@ -94,7 +94,7 @@ bool TGridCells::ReadCell(int gridRow, int gridColumn, TCellData& cell) const {
 }
 
 TCellLook TGridCells::CellLook(int gridRow, int gridColumn) const {
-    if (gridRow >= 1 && gridColumn >= 1) return DataCellLook(gridRow, gridColumn);
+    if (gridRow >= 1 && gridColumn >= 1) return DataCellLook(gridRow, gridColumn, RowState(gridRow));
     if (gridRow >= 1 && gridColumn == 0) return RowHeaderLook(gridRow);
     if (gridRow == 0 && gridColumn >= 1) return ColumnHeaderLook(gridColumn);
     TCellLook corner;
@@ -129,15 +129,21 @@ TCellLook TGridCells::ColumnHeaderLook(int gridColumn) const {
     return look;
 }
 
-TCellLook TGridCells::DataCellLook(int gridRow, int gridColumn) const {
+std::optional<TCellState> TGridCells::RowState(int gridRow) const {
+    if (gridRow < 1 || gridRow > data_.RowCount()) return std::nullopt;
+    TRowInfo info{data_.GridRowToTable(gridRow), 1, {}};
+    if (!GetRowInfo(info.Row, info)) return std::nullopt;
+    return info.State;
+}
+
+TCellLook TGridCells::DataCellLook(int gridRow, int gridColumn, const std::optional<TCellState>& rowState) const {
     TCellLook look;
     const TColumnInfo* column = gridColumn <= data_.ColumnCount() ? data_.ColumnAt(data_.GridColumnToTable(gridColumn)) : nullptr;
     if (!column || gridRow > data_.RowCount()) return look;
     look.Align = static_cast<TColumnAlign>(std::clamp(column->Alignment, 0, 2));
     look.ReadOnly = column->ReadOnly != 0;
     look.Type = ColumnCellType(data_.GridColumnToTable(gridColumn));
-    TRowInfo info{data_.GridRowToTable(gridRow), 1, {}};
-    if (GetRowInfo(info.Row, info)) ApplyState(info.State, look);
+    if (rowState) ApplyState(*rowState, look);
     TCellData cell;
     if (!ReadCell(gridRow, gridColumn, cell)) return look;
     ApplyState(cell.State, look);

@@ -24,6 +24,7 @@ bool TGridSorting::IsSortedByClickedColumn(bool ascending) const {
 
 void TGridSorting::SortByClickedColumn(bool sort, bool ascending) {
     if (sortAllowed_ && CanSortByClickedColumn(sort)) {
+        const TRowScan scan(cells_.Table());
         if (sort) data_.SortRange(data_.ClickedColumn, ascending, false);
         else data_.Unsort();
     }
