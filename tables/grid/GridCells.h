@@ -94,12 +94,14 @@ private:
         TCellData Before;
     };
 
+    static TCellType CellTypeOf(const TColumnInfo& column);
     TCellType ColumnCellType(int definition) const;
     // The record of a data cell as the table model gives it; false when it has none.
     bool ReadCell(int gridRow, int gridColumn, TCellData& cell) const;
     TCellLook RowHeaderLook(int gridRow) const;
     TCellLook ColumnHeaderLook(int gridColumn) const;
-    void ComposeValue(const TCellData& cell, int tableRow, int definition, TCellLook& look) const;
+    // The cell's text moves into the look.
+    void ComposeValue(TCellData& cell, int tableRow, int definition, TCellLook& look) const;
     bool TableChoices(int tableRow, int definition, TChoiceList& list) const;
 
     const TBrowserData& data_;
