@@ -108,17 +108,28 @@ void CatchLinks(const TSelectionView& view, bool toggle, Caught caught) {
             CatchRecord(model, view.kind, TMarkedRecord::SpringMember, i, toggle, false);
 }
 
+// Whether a list may hold records of set s: a counted set that counts none holds none,
+// which spares every redraw a scan of a large model.
+template <class List>
+bool MayHoldSet(const List& list, int s) {
+    return s < 1 || s > kCountedSets || list.SetCounts[s - 1] > 0;
+}
+
 // Every record of the window's set: its joints, then its members, then its spring members.
 template <class F>
 void ForEachSelected(const TSelectionView& view, F f) {
     const TFrameModel& model = view.model;
     const TModelSelection selection(model);
-    for (int j = 1; j <= model.Joints.Count(); ++j)
-        if (selection.IsJointInSet(j, view.kind)) f(TMarkedRecord::Joint, j);
-    for (int m = 1; m <= model.Members.Count(); ++m)
-        if (selection.IsMemberInSet(m, view.kind)) f(TMarkedRecord::Member, m);
-    for (int i = 1; i <= model.SpringMembers.Count(); ++i)
-        if (selection.IsSpringMemberInSet(i, view.kind)) f(TMarkedRecord::SpringMember, i);
+    const int s = view.kind;
+    if (MayHoldSet(model.Joints, s))
+        for (int j = 1; j <= model.Joints.Count(); ++j)
+            if (selection.IsJointInSet(j, s)) f(TMarkedRecord::Joint, j);
+    if (MayHoldSet(model.Members, s))
+        for (int m = 1; m <= model.Members.Count(); ++m)
+            if (selection.IsMemberInSet(m, s)) f(TMarkedRecord::Member, m);
+    if (MayHoldSet(model.SpringMembers, s))
+        for (int i = 1; i <= model.SpringMembers.Count(); ++i)
+            if (selection.IsSpringMemberInSet(i, s)) f(TMarkedRecord::SpringMember, i);
 }
 
 // A selected member always has its end joints selected.

@@ -75,12 +75,14 @@ void DrawJoints(TDrawTarget& dc, const TStructureScene& scene, TShade shade, int
     PumpProgress();
     if (!scene.switches.joints) return;
     const bool visible = shade == TShade::Visible;
+    // Asking the device its scale takes longer than filling a marker.
+    const int reach = JointMarkerReach(dc);
     for (int j = 1; j <= scene.model.Joints.Count(); ++j) {
         const bool take = visible ? IsJointVisible(scene.model, scene.clipping, j)
                                   : IsJointDimmed(scene.model, scene.clipping, j);
         if (!take || !JointOnScreen(dc, scene, j, false)) continue;
         const TIntPoint p = CachedJointPoint(scene, j, type);
-        DrawJointMarker(dc, p.x, p.y);
+        DrawJointMarker(dc, p.x, p.y, reach);
     }
 }
 
@@ -127,9 +129,12 @@ void SetBackgroundColour(TDrawTarget& dc, const TStructureColours& colours) {
     dc.SetBackColour(colours.background);
 }
 
-void DrawJointMarker(TDrawTarget& dc, int x, int y) {
-    const int b = ScaleForDevice(1, &dc);
-    dc.FillRect({x - b, y - b, x + b + 1, y + b + 1}, kPenSolid, kOutlineNone);
+int JointMarkerReach(const TDrawTarget& dc) { return ScaleForDevice(1, &dc); }
+
+void DrawJointMarker(TDrawTarget& dc, int x, int y) { DrawJointMarker(dc, x, y, JointMarkerReach(dc)); }
+
+void DrawJointMarker(TDrawTarget& dc, int x, int y, int reach) {
+    dc.FillRect({x - reach, y - reach, x + reach + 1, y + reach + 1}, kPenSolid, kOutlineNone);
 }
 
 TIntPoint MemberScreenPoint(const TStructureScene& scene, int m, int end, int type) {

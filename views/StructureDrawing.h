@@ -89,8 +89,11 @@ void SetMemberColour(TDrawTarget& dc, const TStructureScene& scene, int m);
 // The "Background" colour, except while printing or recording a picture.
 void SetBackgroundColour(TDrawTarget& dc, const TStructureColours& colours);
 
-// A filled square of side 2b + 1 around the point, b = 1 scaled for the device.
+// A filled square of side 2b + 1 around the point, b = 1 scaled for the device (the
+// reach, which a pass over many joints asks for once).
+int JointMarkerReach(const TDrawTarget& dc);
 void DrawJointMarker(TDrawTarget& dc, int x, int y);
+void DrawJointMarker(TDrawTarget& dc, int x, int y, int reach);
 
 // Member end e (1 or 2) of member m: the projected end joint (cached), and the drawn
 // point, which an end with a rigid offset projects on the fly. Type 0: the window's.

@@ -73,6 +73,19 @@ bool TViewPoints::UpdateCurrentProjection(const TFrameModel& model, const TViewP
     return true;
 }
 
+TClipping TClippingSource::Current() const {
+    return holds_ > 0 ? held_ : Asked();
+}
+
+void TClippingSource::Hold() const {
+    if (holds_ == 0) held_ = Asked();
+    ++holds_;
+}
+
+void TClippingSource::Release() const {
+    if (holds_ > 0) --holds_;
+}
+
 bool IsJointVisible(const TFrameModel& model, const TClipping& clipping, int j) {
     if (!model.Joints.IsShownByMask(j)) return false;
     return clipping.mode == 1 || clipping.Inside(j);

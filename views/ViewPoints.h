@@ -6,6 +6,8 @@
 // model's geometry changes.
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "core/geometry/Vector3D.h"
@@ -115,6 +117,27 @@ struct TClipping {
     int mode = 1;
     const TViewPoints* frame = nullptr;
     bool Inside(int j) const { return frame == nullptr || frame->InClipBox(j); }
+};
+
+// The Frame window's clipping as the sheets ask for it, row by row: from its source every
+// time, or once for a pass over many rows that holds it (the window cannot change during
+// one), since finding the window for every cell of a long table takes seconds. Holds
+// nest; no source: nothing is clipped.
+class TClippingSource {
+public:
+    TClippingSource() = default;
+    explicit TClippingSource(std::function<TClipping()> source) : source_(std::move(source)) {}
+
+    TClipping Current() const;
+    void Hold() const;
+    void Release() const;
+
+private:
+    TClipping Asked() const { return source_ ? source_() : TClipping{}; }
+
+    std::function<TClipping()> source_;
+    mutable int holds_ = 0;
+    mutable TClipping held_;
 };
 
 // Drawn normally under the model's masking and the Frame window's clipping.

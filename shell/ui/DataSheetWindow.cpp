@@ -110,7 +110,10 @@ void TDataSheetWindowView::RefreshSheet(size_t index) {
 
 void TDataSheetWindowView::DocumentChanged(const TDocumentChange& change) {
     if (change.Has(Change::Units)) UpdateDataSheetHeaders();
-    QueueRefresh(change.kinds);
+    // A new model comes from no cell store, and read at once its rows are measured in the
+    // first paint only: a refresh queued behind that paint would measure them all again.
+    if (change.Has(Change::NewModel)) RefreshSheets(change.kinds);
+    else QueueRefresh(change.kinds);
 }
 
 void TDataSheetWindowView::QueueRefresh(uint32_t kinds) {

@@ -61,7 +61,7 @@ TResultWindowView::TResultWindowView(const std::string& section, TModelDocument&
               results_,
               document.ShownKey(),
               document.Numbers(),
-              [] { return FrameWindowClipping(); },
+              TClippingSource(FrameWindowClipping),
               &document.ResultsFile()},
       sheets_(source_, windows.MemberStations()),
       efficiency_(source_, document.CodeCheckers()),

@@ -23,6 +23,8 @@ public:
 
     void StoreCellStyle(int row, int column, TCellData& cell) final;
     int GetChoiceList(int row, int column, TChoiceList& list) final;
+    void BeginRowScan() final { context_.BeginRowScan(); }
+    void EndRowScan() final { context_.EndRowScan(); }
 
     // Each stored cell of the sheet is one undo step of this name.
     void SetEditStep(TTextId step) {

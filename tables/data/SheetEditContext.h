@@ -30,6 +30,10 @@ public:
     virtual const TSectionLibrary& Sections() const = 0;
     virtual TRecordShow JointShow(int joint) const = 0;
     virtual TRecordShow MemberShow(int member) const = 0;
+    // A pass of a sheet over its rows begins and ends: the Frame window's clipping may be
+    // read once for it. Passes nest; by default nothing is kept.
+    virtual void BeginRowScan() {}
+    virtual void EndRowScan() {}
     // The key whose results the windows show; its index is the current load case.
     virtual const ResultKey& CurrentKey() const = 0;
     // While the model has construction steps, the steps own the fixities.

@@ -23,13 +23,15 @@ public:
         : document_(document), flags_(flags), render_(render) {}
 
     // The Frame window's clipping; none given: nothing is clipped.
-    void SetFrameClipping(std::function<TClipping()> clipping) { frameClipping_ = std::move(clipping); }
+    void SetFrameClipping(std::function<TClipping()> clipping) { frameClipping_ = TClippingSource(std::move(clipping)); }
 
     TFrameModel& Model() override;
     const TFrameModel& Model() const override;
     const TSectionLibrary& Sections() const override;
     TRecordShow JointShow(int joint) const override;
     TRecordShow MemberShow(int member) const override;
+    void BeginRowScan() override { frameClipping_.Hold(); }
+    void EndRowScan() override { frameClipping_.Release(); }
     const ResultKey& CurrentKey() const override;
     int ConstructionStepCount() const override;
     const TLoadLibrary& LoadLibrary() const override;
@@ -63,14 +65,14 @@ public:
     void Beep() override;
 
 private:
-    TClipping FrameClipping() const { return frameClipping_ ? frameClipping_() : TClipping{}; }
+    TClipping FrameClipping() const { return frameClipping_.Current(); }
 
     void Mark(uint32_t kinds);
 
     TModelDocument& document_;
     const TDisplayFlags& flags_;
     const TRenderSettingsSet& render_;
-    std::function<TClipping()> frameClipping_;
+    TClippingSource frameClipping_;
     bool ownStep_ = false;
     bool changed_ = false;
     int changedEdits_ = 0;

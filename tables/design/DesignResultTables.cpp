@@ -195,7 +195,7 @@ int TDesignResultTable::Code() const { return GetDesignCode(source_.model); }
 int TDesignResultTable::GetRowCount() { return source_.model.DesignEntries.Count(); }
 
 TRecordShow TDesignResultTable::EntryShow(int row) const {
-    const TClipping clipping = source_.clipping ? source_.clipping() : TClipping{};
+    const TClipping clipping = source_.clipping.Current();
     return DesignEntryShow(source_.model, row, [&](int m) {
         return IsMemberVisible(source_.model, clipping, m)         ? TRecordShow::Normal
                : IsMemberDrawn(source_.model, clipping, m) != 0 ? TRecordShow::Dimmed

@@ -22,6 +22,8 @@ public:
 
     int GetRowCount() override;
     int GetRowState(int row, TRowInfo& info) override;
+    void BeginRowScan() final { source_.clipping.Hold(); }
+    void EndRowScan() final { source_.clipping.Release(); }
     void StoreCellStyle(int, int, TCellData&) override {}
 
     // Every column removed, then those of the model's code (none for a code without a layout).

@@ -80,10 +80,13 @@ std::string TGridCells::ShownText(int tableRow, int definition) const {
 
 // The composed look.
 
+TCellType TGridCells::CellTypeOf(const TColumnInfo& column) {
+    return column.Type == TCellType::Edit && column.ReadOnly ? TCellType::StaticText : column.Type;
+}
+
 TCellType TGridCells::ColumnCellType(int definition) const {
     const TColumnInfo* column = data_.ColumnAt(definition);
-    if (!column) return TCellType::Edit;
-    return column->Type == TCellType::Edit && column->ReadOnly ? TCellType::StaticText : column->Type;
+    return column ? CellTypeOf(*column) : TCellType::Edit;
 }
 
 bool TGridCells::ReadCell(int gridRow, int gridColumn, TCellData& cell) const {
@@ -94,7 +97,7 @@ bool TGridCells::ReadCell(int gridRow, int gridColumn, TCellData& cell) const {
 }
 
 TCellLook TGridCells::CellLook(int gridRow, int gridColumn) const {
-    if (gridRow >= 1 && gridColumn >= 1) return DataCellLook(gridRow, gridColumn);
+    if (gridRow >= 1 && gridColumn >= 1) return DataCellLook(gridRow, gridColumn, RowState(gridRow));
     if (gridRow >= 1 && gridColumn == 0) return RowHeaderLook(gridRow);
     if (gridRow == 0 && gridColumn >= 1) return ColumnHeaderLook(gridColumn);
     TCellLook corner;
@@ -129,17 +132,28 @@ TCellLook TGridCells::ColumnHeaderLook(int gridColumn) const {
     return look;
 }
 
-TCellLook TGridCells::DataCellLook(int gridRow, int gridColumn) const {
+std::optional<TCellState> TGridCells::RowState(int gridRow) const {
+    if (gridRow < 1 || gridRow > data_.RowCount()) return std::nullopt;
+    TRowInfo info{data_.GridRowToTable(gridRow), 1, {}};
+    if (!GetRowInfo(info.Row, info)) return std::nullopt;
+    return info.State;
+}
+
+TCellLook TGridCells::DataCellLook(int gridRow, int gridColumn, const std::optional<TCellState>& rowState) const {
+    // A pass over the rows calls this for every cell: the column is looked up once and the
+    // cell's texts move into the look.
     TCellLook look;
-    const TColumnInfo* column = gridColumn <= data_.ColumnCount() ? data_.ColumnAt(data_.GridColumnToTable(gridColumn)) : nullptr;
-    if (!column || gridRow > data_.RowCount()) return look;
+    if (!IsDataCell(gridRow, gridColumn)) return look;
+    const int definition = data_.GridColumnToTable(gridColumn);
+    const TColumnInfo* column = data_.ColumnAt(definition);
+    if (!column) return look;
     look.Align = static_cast<TColumnAlign>(std::clamp(column->Alignment, 0, 2));
     look.ReadOnly = column->ReadOnly != 0;
-    look.Type = ColumnCellType(data_.GridColumnToTable(gridColumn));
-    TRowInfo info{data_.GridRowToTable(gridRow), 1, {}};
-    if (GetRowInfo(info.Row, info)) ApplyState(info.State, look);
-    TCellData cell;
-    if (!ReadCell(gridRow, gridColumn, cell)) return look;
+    look.Type = CellTypeOf(*column);
+    if (rowState) ApplyState(*rowState, look);
+    const int tableRow = data_.GridRowToTable(gridRow);
+    TCellData cell(gridRow, gridColumn, look.Type, owner_);
+    if (!GetTableCell(tableRow, definition, cell)) return look;
     ApplyState(cell.State, look);
     if (cell.HasTextColour()) {
         look.HasTextColour = true;
@@ -149,13 +163,13 @@ TCellLook TGridCells::DataCellLook(int gridRow, int gridColumn) const {
         look.HasBackColour = true;
         look.BackColour = ToScreenColour(cell.BackColour);
     }
-    look.TipText = cell.TipText;
+    look.TipText = std::move(cell.TipText);
     look.Type = cell.Type;
-    ComposeValue(cell, data_.GridRowToTable(gridRow), data_.GridColumnToTable(gridColumn), look);
+    ComposeValue(cell, tableRow, definition, look);
     return look;
 }
 
-void TGridCells::ComposeValue(const TCellData& cell, int tableRow, int definition, TCellLook& look) const {
+void TGridCells::ComposeValue(TCellData& cell, int tableRow, int definition, TCellLook& look) const {
     switch (cell.Type) {
         case TCellType::CheckBox:
             if (cell.Value == 0 || cell.Value == 1) look.CheckState = cell.Value;
@@ -164,7 +178,7 @@ void TGridCells::ComposeValue(const TCellData& cell, int tableRow, int definitio
             break;
         case TCellType::ChoiceList:
             if (cell.Value < 0) {
-                look.Text = cell.Text;
+                look.Text = std::move(cell.Text);
             } else if (cell.Value > 0) {
                 TChoiceList list;
                 TableChoices(tableRow, definition, list);
@@ -173,7 +187,7 @@ void TGridCells::ComposeValue(const TCellData& cell, int tableRow, int definitio
             break;
         case TCellType::Edit:
         case TCellType::StaticText:
-            look.Text = cell.Text;
+            look.Text = std::move(cell.Text);
             break;
     }
 }

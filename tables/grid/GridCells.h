@@ -2,6 +2,7 @@
 // A grid's cells: access to the table model, the composed look of each cell (header cells
 // included), the store rule, and the transactions that put stored cells back.
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,10 @@ public:
 
     // How the grid shows a cell, header cells included.
     TCellLook CellLook(int gridRow, int gridColumn) const;
+    // The state a data row gives each of its cells, when its table gives the row one: a
+    // pass over whole rows asks for it once a row and gives it to DataCellLook.
+    std::optional<TCellState> RowState(int gridRow) const;
+    TCellLook DataCellLook(int gridRow, int gridColumn, const std::optional<TCellState>& rowState) const;
     // Stores the value typed (or filled, or pasted) into a data cell, only when it changes
     // the cell; read-only cells take nothing. False when the table model asked a running
     // bulk edit to stop, which a refusal it gives a reason for does with a beep; outside a
@@ -89,13 +94,14 @@ private:
         TCellData Before;
     };
 
+    static TCellType CellTypeOf(const TColumnInfo& column);
     TCellType ColumnCellType(int definition) const;
     // The record of a data cell as the table model gives it; false when it has none.
     bool ReadCell(int gridRow, int gridColumn, TCellData& cell) const;
-    TCellLook DataCellLook(int gridRow, int gridColumn) const;
     TCellLook RowHeaderLook(int gridRow) const;
     TCellLook ColumnHeaderLook(int gridColumn) const;
-    void ComposeValue(const TCellData& cell, int tableRow, int definition, TCellLook& look) const;
+    // The cell's text moves into the look.
+    void ComposeValue(TCellData& cell, int tableRow, int definition, TCellLook& look) const;
     bool TableChoices(int tableRow, int definition, TChoiceList& list) const;
 
     const TBrowserData& data_;

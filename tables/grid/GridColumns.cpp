@@ -156,6 +156,8 @@ public:
             widestSum_ = sum;
             std::erase_if(candidates_, [&](const auto& c) { return c.sum <= widestSum_ - widestChar_; });
         }
+        // Columns repeat a text row after row ("-", a type): a run is kept once.
+        if (!candidates_.empty() && candidates_.back().bold == bold && candidates_.back().text == text) return;
         candidates_.push_back({sum, text, bold});
     }
 
@@ -213,32 +215,56 @@ private:
 }  // namespace
 
 int TGridColumns::AutoColumnWidth(int gridColumn, bool withHeaders) const {
-    const TColumnInfo* column = data_.ColumnAt(data_.GridColumnToTable(gridColumn));
-    if (!column) return kMinColumnWidth;
-    TWidestText widest([this](const std::string& text, bool bold) { return TextWidth(text, bold); });
-    if (withHeaders) {
-        for (const auto* line : {&column->Title, &column->SecondLine, &column->ThirdLine}) widest.Add(*line, false);
+    return AutoColumnWidths({gridColumn}, withHeaders).front();
+}
+
+std::vector<int> TGridColumns::AutoColumnWidths(const std::vector<int>& gridColumns, bool withHeaders) const {
+    // One pass over the rows for all the columns: a row's state is asked once, not once a cell.
+    const TRowScan scan(cells_.Table());
+    std::vector<int> measured;  // indices into gridColumns of the columns that exist
+    std::vector<TWidestText> widest;
+    for (size_t k = 0; k < gridColumns.size(); ++k) {
+        const TColumnInfo* column = data_.ColumnAt(data_.GridColumnToTable(gridColumns[k]));
+        if (!column) continue;
+        measured.push_back(static_cast<int>(k));
+        widest.emplace_back([this](const std::string& text, bool bold) { return TextWidth(text, bold); });
+        if (withHeaders) {
+            for (const auto* line : {&column->Title, &column->SecondLine, &column->ThirdLine})
+                widest.back().Add(*line, false);
+        }
     }
-    for (int r = 1; r <= data_.RowCount(); ++r) {
-        const TCellLook look = cells_.CellLook(r, gridColumn);
-        widest.Add(look.Text, look.Bold);
+    if (!measured.empty()) {
+        for (int r = 1; r <= data_.RowCount(); ++r) {
+            const std::optional<TCellState> rowState = cells_.RowState(r);
+            for (size_t i = 0; i < measured.size(); ++i) {
+                const TCellLook look = cells_.DataCellLook(r, gridColumns[static_cast<size_t>(measured[i])], rowState);
+                widest[i].Add(look.Text, look.Bold);
+            }
+        }
     }
-    return std::max(kMinColumnWidth, widest.Widest());
+    std::vector<int> widths(gridColumns.size(), kMinColumnWidth);
+    for (size_t i = 0; i < measured.size(); ++i)
+        widths[static_cast<size_t>(measured[i])] = std::max(kMinColumnWidth, widest[i].Widest());
+    return widths;
 }
 
 void TGridColumns::WidenColumnsToTexts() {
+    std::vector<int> fitting;
     for (int c = 1; c <= data_.ColumnCount(); ++c) {
-        const int definition = data_.GridColumnToTable(c);
-        const TColumnInfo* column = data_.ColumnAt(definition);
-        if (!column || !column->FitsText) continue;
-        const int widest = AutoColumnWidth(c, true);
-        if (widest > column->Width) SetColumnWidth(definition, widest);
+        const TColumnInfo* column = data_.ColumnAt(data_.GridColumnToTable(c));
+        if (column && column->FitsText) fitting.push_back(c);
+    }
+    const std::vector<int> widest = AutoColumnWidths(fitting, true);
+    for (size_t i = 0; i < fitting.size(); ++i) {
+        const int definition = data_.GridColumnToTable(fitting[i]);
+        if (widest[i] > GetColumnWidth(definition, false)) SetColumnWidth(definition, widest[i]);
     }
 }
 
 // The paint.
 
 void TGridColumns::SyncBeforePaint() {
+    const TRowScan scan(cells_.Table());
     if (data_.RefreshRows(false)) textsChanged_ = true;
     if (links_.Measure) data_.RescaleColumnWidths(links_.Measure->CharWidth(), links_.Measure->LineHeight(), false);
     // Every row is measured only in the first paint after the rows were read again, and

@@ -54,6 +54,8 @@ public:
                         const std::string& third);
     // The widest text of the column's cells (and of its header lines when asked).
     int AutoColumnWidth(int gridColumn, bool withHeaders) const;
+    // The same for each of the grid columns, in one pass over the rows.
+    std::vector<int> AutoColumnWidths(const std::vector<int>& gridColumns, bool withHeaders) const;
     // Every shown column of an automatic width as wide as its widest text, never narrower
     // than it is.
     void WidenColumnsToTexts();

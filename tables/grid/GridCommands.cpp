@@ -123,8 +123,11 @@ void TGridCommands::SizeColumnsToText() {
     TGridRange range;
     grid_.Selection().GetSelection(range);
     TGridColumns& columns = grid_.Columns();
+    std::vector<int> fitted;
+    for (int c = std::max(range.Left, 1); c <= range.Right; ++c) fitted.push_back(c);
+    const std::vector<int> widest = columns.AutoColumnWidths(fitted, true);
     TColumnWidths widths;
-    for (int c = std::max(range.Left, 1); c <= range.Right; ++c) widths.emplace_back(c, columns.AutoColumnWidth(c, true));
+    for (size_t i = 0; i < fitted.size(); ++i) widths.emplace_back(fitted[i], widest[i]);
     columns.ApplyColumnWidths(widths);
 }
 

@@ -91,6 +91,7 @@ public:
     // columns of automatic width to them.
     bool RefreshRows(bool redraw) {
         columns_.MarkTextsChanged();
+        const TRowScan scan(Table());
         return data_.RefreshRows(redraw);
     }
     bool RefreshColumns(bool force) { return data_.RefreshColumns(force); }

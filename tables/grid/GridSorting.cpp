@@ -23,6 +23,7 @@ bool TGridSorting::IsSortedByClickedColumn(bool ascending) const {
 }
 
 void TGridSorting::SortByClickedColumn(bool sort, bool ascending) {
+    const TRowScan scan(cells_.Table());
     if (sortAllowed_ && CanSortByClickedColumn(sort)) {
         if (sort) data_.SortRange(data_.ClickedColumn, ascending, false);
         else data_.Unsort();

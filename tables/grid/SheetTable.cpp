@@ -40,4 +40,8 @@ int TSheetTable::CellCommand(int, int) { return 0; }
 
 int TSheetTable::GetChoiceList(int, int, TChoiceList&) { return 0; }
 
+void TSheetTable::BeginRowScan() {}
+
+void TSheetTable::EndRowScan() {}
+
 }  // namespace bw

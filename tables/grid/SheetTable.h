@@ -28,7 +28,28 @@ public:
     virtual int GetRowCount() = 0;
     // 1 when the list (empty on entry) is the cell's; 0 lets the column's own choices apply.
     virtual int GetChoiceList(int row, int column, TChoiceList& list);
+    // A pass over many rows (which rows are shown, the widest texts) begins and ends:
+    // what every row asks of the table's owner may be asked once for the pass. Passes
+    // nest; the default does nothing.
+    virtual void BeginRowScan();
+    virtual void EndRowScan();
     // No further hooks: nothing would call them.
+};
+
+// A pass over the rows of a table (none: nothing) for the length of a scope.
+class TRowScan {
+public:
+    explicit TRowScan(TSheetTable* table) : table_(table) {
+        if (table_) table_->BeginRowScan();
+    }
+    ~TRowScan() {
+        if (table_) table_->EndRowScan();
+    }
+    TRowScan(const TRowScan&) = delete;
+    TRowScan& operator=(const TRowScan&) = delete;
+
+private:
+    TSheetTable* table_;
 };
 
 }  // namespace bw

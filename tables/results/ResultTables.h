@@ -32,7 +32,7 @@ struct TResultSheetSource {
     // The document's number format, which every value is written in.
     const TNumericsFormat& numbers;
     // The Frame window's clipping, which decides the rows shown and greyed; none: all inside.
-    std::function<TClipping()> clipping;
+    TClippingSource clipping;
     // The time-history results, which name the step or envelope a case shows; none: no
     // time-history key names one.
     const TResultsFile* resultsFile = nullptr;
@@ -51,13 +51,16 @@ class TResultTable : public TSheetTable {
 public:
     explicit TResultTable(const TResultSheetSource& source) : source_(source) {}
 
+    void BeginRowScan() final { source_.clipping.Hold(); }
+    void EndRowScan() final { source_.clipping.Release(); }
+
 protected:
     // The shown key's slot when it holds results, else none.
     const TResultSlot* ShownSlot() const;
     // Rows for each joint (or member) the array holds that the model still has.
     int JointRows(const std::vector<float>& array) const;
     int MemberRows(const std::vector<float>& array) const;
-    TClipping Clipping() const { return source_.clipping ? source_.clipping() : TClipping(); }
+    TClipping Clipping() const { return source_.clipping.Current(); }
     // Shown when drawn normally or dimmed; 1, the record filled.
     int JointRowState(int joint, TRowInfo& info) const;
     int MemberRowState(int member, TRowInfo& info) const;

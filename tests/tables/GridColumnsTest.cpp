@@ -69,6 +69,51 @@ TEST(GridColumns, ColumnsOfAutomaticWidthWidenToTheirTextsAfterTheRowsAreRead) {
     EXPECT_EQ(f.grid.Columns().GetColumnWidth(1, false), 140);
 }
 
+TEST(GridColumns, EveryAutomaticColumnIsMeasuredInOnePassWithEachRowsOwnFace) {
+    GridFixture f(4, 0);
+    for (int c = 0; c < 3; ++c) {
+        TColumnInfo automatic;
+        automatic.Width = -10;
+        automatic.Title = "A";
+        f.grid.Columns().AddColumn(automatic);
+    }
+    f.table = test::FakeSheetTable(4, 3);
+    for (int r = 2; r <= 4; ++r) f.table.SetText(r, 1, "-");
+    f.table.Cell(4, 1).State.Bold = 1;  // the run's last "-" in bold: 12 px
+    f.table.rowStates[0].State.Bold = 1;
+    f.table.SetText(1, 2, "abcdefg");   // 84 px in the bold row
+    f.table.SetText(3, 2, "abcdefgh");  // 80 px
+    f.table.SetText(1, 3, "ab");        // 24 px in the bold row
+    f.table.SetText(2, 3, "a");
+    f.grid.RefreshRows(false);
+    f.grid.Columns().SyncBeforePaint();
+    struct Case {
+        int column, width;
+        const char* why;
+    } cases[] = {
+        {1, 12, "a repeated text measured again in its bold face"},
+        {2, 84, "a bold row's text measured bold"},
+        {3, 24, "each column of the pass takes the row's face"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(f.grid.Columns().GetColumnWidth(c.column, false), c.width) << c.why;
+    EXPECT_EQ(f.grid.Columns().AutoColumnWidths({3, 2, 9}, true), (std::vector<int>{24, 84, 10}))
+        << "in the order asked; no such column: the least width";
+}
+
+TEST(GridColumns, PassesOverTheRowsAskTheRowStatesInsideOneScan) {
+    GridFixture f(50, 2);
+    f.grid.Sorting().SetSortable(true);
+    f.table.rowStatesOutsideScans = 0;
+    f.table.scans = 0;
+    f.grid.RefreshRows(false);
+    f.grid.Columns().SyncBeforePaint();
+    f.grid.Sorting().CycleSortAt(1);
+    f.grid.Columns().StoreGridColumnWidth(2, -1);
+    EXPECT_EQ(f.table.rowStatesOutsideScans, 0);
+    EXPECT_GE(f.table.scans, 4);
+    EXPECT_EQ(f.table.scanDepth, 0) << "every scan ended";
+}
+
 TEST(GridColumns, WidthsBelowTenAreIgnoredAndHiddenColumnsLeaveTheGrid) {
     GridFixture f(2, 3);
     f.grid.Columns().SetColumnWidth(2, 9);

@@ -48,11 +48,17 @@ public:
         if (refuse) cell.Stop = 1;
     }
     int GetRowState(int row, TRowInfo& info) override {
+        if (scanDepth == 0) ++rowStatesOutsideScans;
         const TRowInfo& state = rowStates[static_cast<size_t>(row - 1)];
         info.Shown = state.Shown;
         info.State = state.State;
         return 1;
     }
+    void BeginRowScan() override {
+        ++scanDepth;
+        ++scans;
+    }
+    void EndRowScan() override { --scanDepth; }
     void CellClicked(int row, int column) override { clicks.push_back({row, column}); }
     int CellDoubleClicked(int row, int column) override {
         doubleClicks.push_back({row, column});
@@ -76,6 +82,8 @@ public:
     int choiceColumn = 0;
     std::vector<std::string> choices;
     bool refuse = false;
+    // The passes over the rows begun, how many are open, and the row states asked outside one.
+    int scans = 0, scanDepth = 0, rowStatesOutsideScans = 0;
     // Refuses every value with this reason, storing nothing.
     std::string refusal;
 };

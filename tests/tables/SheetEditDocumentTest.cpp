@@ -116,5 +116,31 @@ TEST_F(SheetEditDocumentTest, RowsFollowTheModelsMasking) {
     }
 }
 
+TEST_F(SheetEditDocumentTest, APassOverTheRowsReadsTheFrameWindowsClippingOnceAndAChangeAfterIt) {
+    Bind<TJointsTable>();
+    TViewPoints frame;
+    frame.Resize(data.Model().Joints.Count());
+    frame.SetInClipBox(2, false);
+    int mode = 3;  // clipped joints hidden
+    int asked = 0;
+    context.SetFrameClipping([&] {
+        ++asked;
+        return TClipping{mode, &frame};
+    });
+    grid.RefreshRows(false);
+    EXPECT_EQ(asked, 1) << "once for the pass, not once a row";
+    EXPECT_EQ(grid.TableRowToGrid(2), 0) << "the clipped joint's row is hidden";
+    EXPECT_EQ(grid.GetRowCount(), 19);
+
+    // The window dims what it clips from now on: the next pass, and every single read
+    // outside a pass, sees it.
+    mode = 2;
+    EXPECT_EQ(context.JointShow(2), TRecordShow::Dimmed);
+    grid.RefreshRows(false);
+    EXPECT_EQ(grid.GetRowCount(), 20);
+    EXPECT_TRUE(grid.Cells().CellLook(grid.TableRowToGrid(2), 3).Disabled) << "a dimmed joint's cells are locked";
+    EXPECT_FALSE(grid.Cells().CellLook(grid.TableRowToGrid(3), 3).Disabled);
+}
+
 }  // namespace
 }  // namespace bw
