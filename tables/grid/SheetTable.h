@@ -33,7 +33,6 @@ public:
     // nest; the default does nothing.
     virtual void BeginRowScan();
     virtual void EndRowScan();
-    // No further hooks: nothing would call them.
 };
 
 // A pass over the rows of a table (none: nothing) for the length of a scope.
