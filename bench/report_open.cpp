@@ -9,10 +9,10 @@
 // size.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QMainWindow>
 #include <QStringList>
 #include <QTextDocument>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -20,10 +20,9 @@
 #include <vector>
 #include <unistd.h>
 
+#include "bench/support/ProcessMemory.h"
+#include "bench/support/ProgramRun.h"
 #include "bench/support/Yardstick.h"
-#include "controls/ui/QtDialogHosts.h"
-#include "core/containers/Allocation.h"
-#include "platform/qt/QtPlatform.h"
 #include "report/rtf/RtfReader.h"
 #include "shell/ui/Application.h"
 #include "shell/ui/CalcReportView.h"
@@ -39,16 +38,6 @@ int Paragraphs() {
     const char* text = std::getenv("BW_PARAGRAPHS");
     const int paragraphs = text ? std::atoi(text) : 0;
     return paragraphs > 0 ? paragraphs : 400000;
-}
-
-// The process's peak resident memory starts again from its present size.
-void ResetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
-
-double StatusBytes(const std::string& field) {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind(field, 0) == 0) return 1024.0 * std::strtod(line.c_str() + field.size(), nullptr);
-    return 0.0;
 }
 
 // The report file, written once in a folder of its own, which is also the program's home.
@@ -73,17 +62,16 @@ struct TProgramOpen {
 };
 
 TProgramOpen OpenInProgram(const std::string& path) {
-    plat::qt::QtPlatform platform;
-    ui::TQtControlsServices controls;
+    const bench::TProgramServices services;
     TProgramOpen open;
-    ResetPeakMemory();
-    const double before = StatusBytes("VmRSS:");
+    bench::ResetPeakMemory();
+    const double before = bench::ResidentBytes();
     {
         TBWApp app;
         open.seconds = bench::SecondsOf([&] {
             app.InitInstance({QStringLiteral("braceworks"), QString::fromStdString(path)});
         });
-        open.peakBytes = StatusBytes("VmHWM:") - before;
+        open.peakBytes = bench::PeakMemoryBytes() - before;
         if (OVReportView* report = app.GetReportView()) open.blocks = report->TextView()->document()->blockCount();
         if (QMainWindow* main = app.GetMainFrame()) main->close();
         app.ExitInstance();
@@ -92,15 +80,8 @@ TProgramOpen OpenInProgram(const std::string& path) {
 }
 
 void OpenInReportWindow(benchmark::State& state) {
-    static int argc = 1;
-    static char name[] = "braceworks";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication qtApp(argc, argv);
-    KeepFreedBlocksForReuse(kProgramKeptBlockBytes);  // as the program runs
     const TReportFile file;
-    qputenv("HOME", file.folder.string().c_str());
-    qputenv("XDG_CONFIG_HOME", (file.folder / ".config").string().c_str());
+    bench::RunAsTheProgram(file.folder);
     double peak = 0.0;
     std::vector<bench::TYardstick> yardsticks{{"read_s", "ratio", [&] {
                                                    return bench::SecondsOf([&] {
