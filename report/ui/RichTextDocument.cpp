@@ -36,10 +36,11 @@ const QString kPictureScheme = QStringLiteral("bwpicture");
 // margin below the tallest document shown, so that no step's layout passes it.
 constexpr std::size_t kStepParagraphs = 5000;
 constexpr double kStepHeight = 100000;
-// A line is about 1.2 times its font's size tall, at 96 pixels per inch; wrapped lines
-// are counted at a narrow window's characters.
+// A line is about 1.2 times its font's size tall and a character about half as wide, at
+// 96 pixels per inch; wrapped lines are counted in a narrow window.
 constexpr double kLinePixelsPerPoint = 1.2 * 96.0 / 72.0;
-constexpr std::size_t kCharactersPerWrappedLine = 60;
+constexpr double kCharacterPixelsPerPoint = 0.55 * 96.0 / 72.0;
+constexpr double kNarrowWindowPixels = 300;
 
 int Twips(double pixels) { return static_cast<int>(std::lround(pixels * kTwipsPerPixel)); }
 double Pixels(int twips) { return twips / kTwipsPerPixel; }
@@ -524,16 +525,16 @@ void SetRichText(QTextDocument& document, TRichText text) {
 }
 
 double EstimatedHeight(const TRichParagraph& p, bool wrapped) {
-    double points = 0;
-    std::size_t characters = 0, lines = 1;
+    double points = 0, width = 0, lines = 1;
     for (const TRichRun& run : p.runs) {
         points = std::max(points, run.picture ? Pixels(run.picture->heightTwips) * 72.0 / 96.0 : run.format.pointSize);
-        characters += run.text.size();
-        lines += static_cast<std::size_t>(std::count(run.text.begin(), run.text.end(), '\n'));
+        width += run.picture ? Pixels(run.picture->widthTwips)
+                             : static_cast<double>(run.text.size()) * run.format.pointSize * kCharacterPixelsPerPoint;
+        lines += static_cast<double>(std::count(run.text.begin(), run.text.end(), '\n'));
     }
     if (p.runs.empty()) points = 12;
-    if (wrapped) lines += characters / kCharactersPerWrappedLine;
-    return static_cast<double>(lines) * points * kLinePixelsPerPoint + Pixels(p.spaceBefore + p.spaceAfter);
+    if (wrapped) lines += std::floor(width / kNarrowWindowPixels);
+    return lines * points * kLinePixelsPerPoint + Pixels(p.spaceBefore + p.spaceAfter);
 }
 
 bool TooTallToShow(const TRichText& text) {

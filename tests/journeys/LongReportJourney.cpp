@@ -1,7 +1,7 @@
 // A long report opened in the Report window through File > Open: it comes in steps
 // under a progress window and is whole at the end; Escape in that window part way
 // stops it, and the window keeps the text it had, saying so; a report taller than the
-// window can show is refused with the same assurance.
+// window can show is refused with the same assurance, at once or once it is known.
 #include <QApplication>
 #include <QTest>
 #include <QTextBlock>
@@ -61,16 +61,21 @@ TEST_F(LongReportJourney, AnOpenStoppedByEscapeOrTooTallToShowLeavesTheReportAsI
     const std::string longPath = Write("longer.rtf", test::LongReportRtf(200000));
     // 1000-point type: a few thousand lines are taller than any window shows.
     const std::string tallPath = Write("tall.rtf", test::LongReportRtf(9000, 2000));
+    // 200-point paragraphs that fit the height only until they wrap, as they do in any
+    // window: known to be too tall part way.
+    const std::string wrappedPath =
+        Write("wrapped.rtf", test::LongReportRtf(8000, 400, "aaaa aaaa aaaa aaaa aaaa aaaa aaaa aaaa"));
     Start();
     ShowReport();
     Type("kept");
-    for (const std::string& path : {longPath, tallPath}) {
+    for (const std::string& path : {longPath, tallPath, wrappedPath}) {
         SCOPED_TRACE(path);
         QString said;
         WhenOpens([&](QWidget& d) { AnswerFileDialog(d, path); });
         // The report is modified: it asks first, and No lets the open go on.
         WhenOpens([&](QWidget& box) { Press(box, "No"); });
         if (path == longPath) WhenOpens([&](QWidget& progress) { QTest::keyClick(&progress, Qt::Key_Escape); });
+        if (path == wrappedPath) WhenOpens([](QWidget&) {});
         WhenOpens([&](QWidget& box) {
             said = Texts(box);
             Press(box, "OK");
