@@ -42,6 +42,7 @@
 #include "bench/support/BeamSection.h"
 #include "bench/support/DrawingBench.h"
 #include "bench/support/PickScan.h"
+#include "bench/support/ProcessMemory.h"
 #include "bench/support/FrameWindowBench.h"
 #include "bench/support/Yardstick.h"
 #include "core/containers/Allocation.h"
@@ -67,16 +68,8 @@ constexpr int kHeight = 1000;
 
 double Seconds(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
 
-// The process's peak resident memory starts again from its present size.
-void ResetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
-
-double PeakMemoryBytes() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0) return 1024.0 * std::strtod(line.c_str() + 6, nullptr);
-    return 0.0;
-}
+using bench::PeakMemoryBytes;
+using bench::ResetPeakMemory;
 
 struct TBuildingSize {
     int baysX = 30, baysZ = 30, storeys = 18;

@@ -8,7 +8,6 @@
 // The size is BW_ROWS rows of as many joints (1000 when unset).
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QEventLoop>
 #include <QMainWindow>
 #include <QStringList>
@@ -22,10 +21,8 @@
 #include <string>
 #include <unistd.h>
 
+#include "bench/support/ProgramRun.h"
 #include "bench/support/Yardstick.h"
-#include "controls/ui/QtDialogHosts.h"
-#include "core/containers/Allocation.h"
-#include "platform/qt/QtPlatform.h"
 #include "shell/ui/Application.h"
 #include "tests/support/ModelFileIO.h"
 
@@ -107,8 +104,7 @@ struct TProgramOpen {
 
 // The program started on the file as its executable starts, shown at a desktop's size.
 TProgramOpen OpenInProgram(const std::string& path) {
-    plat::qt::QtPlatform platform;
-    ui::TQtControlsServices controls;
+    const bench::TProgramServices services;
     TProgramOpen open;
     const double cpu = CpuSeconds();
     const Clock::time_point start = Clock::now();
@@ -136,20 +132,12 @@ double OpenInEngine(const std::string& path) {
 }
 
 void OpenInMainWindow(benchmark::State& state) {
-    static int argc = 1;
-    static char name[] = "braceworks";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication qtApp(argc, argv);
-    KeepFreedBlocksForReuse(kProgramKeptBlockBytes);  // as the program runs
     const TModelFile file;
     if (file.path.empty()) {
         state.SkipWithError("the model file was not written");
         return;
     }
-    // A fresh settings file of the benchmark's own.
-    qputenv("HOME", file.folder.string().c_str());
-    qputenv("XDG_CONFIG_HOME", (file.folder / ".config").string().c_str());
+    bench::RunAsTheProgram(file.folder);
     double cpu = 0.0;
     bench::TimeAgainstYardstick(
         state, "engine_s",

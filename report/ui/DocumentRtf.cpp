@@ -14,7 +14,7 @@ namespace bw {
 int SetRtf(QTextDocument& document, std::string_view rtf) {
     TRichText text;
     const int code = ReadRtf(rtf, text);
-    if (code == rtfread::kOk) SetRichText(document, text);
+    if (code == rtfread::kOk) SetRichText(document, std::move(text));
     return code;
 }
 

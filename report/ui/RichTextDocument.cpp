@@ -4,6 +4,7 @@
 #include <QCryptographicHash>
 #include <QImage>
 #include <QPixmap>
+#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -30,6 +31,16 @@ constexpr int kMinColumnWidth = 360;
 constexpr int kCellGap = 60;
 
 const QString kPictureScheme = QStringLiteral("bwpicture");
+
+// A step of a fill is about this tall (or this many paragraphs), well short of the
+// margin below the tallest document shown, so that no step's layout passes it.
+constexpr std::size_t kStepParagraphs = 5000;
+constexpr double kStepHeight = 100000;
+// A line is about 1.2 times its font's size tall and a character about half as wide, at
+// 96 pixels per inch; wrapped lines are counted in a narrow window.
+constexpr double kLinePixelsPerPoint = 1.2 * 96.0 / 72.0;
+constexpr double kCharacterPixelsPerPoint = 0.55 * 96.0 / 72.0;
+constexpr double kNarrowWindowPixels = 300;
 
 int Twips(double pixels) { return static_cast<int>(std::lround(pixels * kTwipsPerPixel)); }
 double Pixels(int twips) { return twips / kTwipsPerPixel; }
@@ -139,26 +150,29 @@ class TInserter {
 public:
     explicit TInserter(QTextCursor& cursor) : cursor_(cursor), document_(*cursor.document()) {}
 
-    // Answers whether the text ended with a table (the cursor then in the block after it).
-    bool Insert(const TRichText& text) {
-        const auto& paragraphs = text.paragraphs;
-        bool endedInTable = false;
-        for (std::size_t i = 0; i < paragraphs.size();) {
+    // The paragraphs from `first` on until `last` is passed (a table goes in whole); answers
+    // where it stopped.
+    std::size_t Insert(const std::vector<TRichParagraph>& paragraphs, std::size_t first, std::size_t last) {
+        std::size_t i = first;
+        while (i < last && i < paragraphs.size()) {
             std::size_t end = i;
             while (end < paragraphs.size() && paragraphs[end].cell.row > 0) ++end;
             if (end == i) {
                 Paragraph(paragraphs[i++], cursor_);
-                endedInTable = false;
+                endedInTable_ = false;
                 continue;
             }
-            endedInTable = Table(paragraphs, i, end);
+            endedInTable_ = Table(paragraphs, i, end);
             // The cells of a table too large for one are read as paragraphs.
-            if (!endedInTable)
+            if (!endedInTable_)
                 for (std::size_t k = i; k < end; ++k) Paragraph(paragraphs[k], cursor_);
             i = end;
         }
-        return endedInTable;
+        return i;
     }
+    void Insert(const TRichText& text) { Insert(text.paragraphs, 0, text.paragraphs.size()); }
+    // Whether the text so far ended with a table (the cursor then in the block after it).
+    bool EndedInTable() const { return endedInTable_; }
 
 private:
     void Paragraph(const TRichParagraph& p, QTextCursor& cursor) {
@@ -282,6 +296,7 @@ private:
     QTextCursor& cursor_;
     QTextDocument& document_;
     bool filled_ = false;  // the cursor's block holds a paragraph of the text
+    bool endedInTable_ = false;
 };
 
 class TExtractor {
@@ -492,7 +507,9 @@ void AppendRichText(QTextDocument& document, const TRichText& text) {
     const QTextBlockFormat endBlock = cursor.blockFormat();
     const QTextCharFormat endChars = cursor.charFormat();
     cursor.beginEditBlock();
-    if (TInserter(cursor).Insert(text)) {
+    TInserter inserter(cursor);
+    inserter.Insert(text);
+    if (inserter.EndedInTable()) {
         cursor.setBlockFormat(endBlock);
         cursor.setBlockCharFormat(endChars);
     } else {
@@ -501,12 +518,74 @@ void AppendRichText(QTextDocument& document, const TRichText& text) {
     cursor.endEditBlock();
 }
 
-void SetRichText(QTextDocument& document, const TRichText& text) {
-    document.clear();
-    QTextCursor cursor(&document);
-    InsertRichText(cursor, text);
-    document.clearUndoRedoStacks();
+void SetRichText(QTextDocument& document, TRichText text) {
+    TRichTextFill fill(document, std::move(text));
+    while (fill.Step()) {
+    }
 }
+
+double EstimatedHeight(const TRichParagraph& p, bool wrapped) {
+    double points = 0, width = 0, lines = 1;
+    for (const TRichRun& run : p.runs) {
+        points = std::max(points, run.picture ? Pixels(run.picture->heightTwips) * 72.0 / 96.0 : run.format.pointSize);
+        width += run.picture ? Pixels(run.picture->widthTwips)
+                             : static_cast<double>(run.text.size()) * run.format.pointSize * kCharacterPixelsPerPoint;
+        lines += static_cast<double>(std::count(run.text.begin(), run.text.end(), '\n'));
+    }
+    if (p.runs.empty()) points = 12;
+    if (wrapped) lines += std::floor(width / kNarrowWindowPixels);
+    return lines * points * kLinePixelsPerPoint + Pixels(p.spaceBefore + p.spaceAfter);
+}
+
+bool TooTallToShow(const TRichText& text) {
+    double height = 0;
+    for (const TRichParagraph& p : text.paragraphs)
+        if (p.cell.row == 0) height += EstimatedHeight(p, false);
+    return height > kMaxShownHeight;
+}
+
+struct TRichTextFill::TState {
+    TRichText text;
+    QTextCursor cursor;
+    TInserter inserter;
+    std::size_t done = 0;
+    TState(QTextDocument& document, TRichText&& rich)
+        : text(std::move(rich)), cursor(&document), inserter(cursor) {}
+};
+
+TRichTextFill::TRichTextFill(QTextDocument& document, TRichText&& text)
+    : document_(document), undo_(document.isUndoRedoEnabled()) {
+    document.clear();
+    // Undo records of a document being read would only be thrown away.
+    document.setUndoRedoEnabled(false);
+    state_ = std::make_unique<TState>(document, std::move(text));
+}
+
+TRichTextFill::~TRichTextFill() {
+    state_.reset();
+    document_.setUndoRedoEnabled(undo_);
+}
+
+std::size_t TRichTextFill::Total() const { return state_->text.paragraphs.size(); }
+std::size_t TRichTextFill::Done() const { return state_->done; }
+
+bool TRichTextFill::Step() {
+    std::vector<TRichParagraph>& paragraphs = state_->text.paragraphs;
+    if (state_->done >= paragraphs.size()) return false;
+    std::size_t last = state_->done;
+    double height = 0;
+    while (last < paragraphs.size() && last - state_->done < kStepParagraphs && height < kStepHeight)
+        height += EstimatedHeight(paragraphs[last++], true);
+    state_->cursor.beginEditBlock();
+    const std::size_t end = state_->inserter.Insert(paragraphs, state_->done, last);
+    state_->cursor.endEditBlock();
+    // What is in the document is no longer needed here.
+    for (std::size_t k = state_->done; k < end; ++k) paragraphs[k] = TRichParagraph();
+    state_->done = end;
+    return true;
+}
+
+double TRichTextFill::LaidOutHeight() const { return document_.documentLayout()->documentSize().height(); }
 
 TRichText RichTextOfDocument(const QTextDocument& document) { return TExtractor(document).Extract(); }
 

@@ -5,7 +5,10 @@
 
 #include <QTextCursor>
 #include <QTextDocument>
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
+#include <optional>
 
 #include "controls/Progress.h"
 #include "core/files/PathName.h"
@@ -17,6 +20,7 @@
 #include "report/ReportEditor.h"
 #include "report/rtf/RtfReader.h"
 #include "report/ui/DocumentRtf.h"
+#include "report/ui/RichTextDocument.h"
 #include "resources/CommandIds.h"
 #include "resources/StringIds.h"
 #include "document/DocTemplate.h"
@@ -25,6 +29,9 @@
 namespace bw {
 
 namespace {
+
+// The busy state of a report being opened.
+constexpr int kBusyReportOpen = 1;
 
 // The whole file, or the errno value of the read that failed.
 int ReadWholeFile(const std::string& path, std::string& bytes) {
@@ -117,15 +124,61 @@ bool TReportDoc::ReadInto(const std::string& path, const std::string& bytes) {
     } else if (incomingType_ == doctype::kText) {
         view.ResetFormats(true);
         SetPlainText(*view.document(), bytes, view.DefaultCharFormat());
-    } else if (const int code = SetRtf(*view.document(), bytes)) {
-        plat::ShowWarning(FormatStrMenuText(texts::ReportFileTexts::NotReadable, path, RtfReadErrorText(code)));
-        return false;
+    } else {
+        TRichText text;
+        if (const int code = ReadRtf(bytes, text)) {
+            plat::ShowWarning(FormatStrMenuText(texts::ReportFileTexts::NotReadable, path, RtfReadErrorText(code)));
+            return false;
+        }
+        if (!FillInSteps(path, std::move(text))) return false;
     }
     SetDocType(incomingType_);
     view.moveCursor(QTextCursor::Start);
     view.document()->clearUndoRedoStacks();
     SetModified(false);
     return true;
+}
+
+bool TReportDoc::FillInSteps(const std::string& path, TRichText text) {
+    QTextDocument& document = *view_->TextView()->document();
+    const std::string paragraphs = std::to_string(text.paragraphs.size());
+    if (TooTallToShow(text)) {
+        plat::ShowWarning(FormatStrMenuText(texts::ReportFileTexts::TooTall, path, paragraphs));
+        return false;
+    }
+    // What the window shows now comes back when the open stops part way.
+    TRichText before;
+    if (!document.isEmpty()) before = RichTextOfDocument(document);
+    bool stopped = false, tooTall = false;
+    {
+        TRichTextFill fill(document, std::move(text));
+        // A report of one step opens without a progress window flashing up.
+        std::optional<TProgressWindowScope> progress;
+        while (fill.Step()) {
+            tooTall = fill.LaidOutHeight() > kMaxShownHeight;
+            if (tooTall) break;
+            if (fill.Done() == fill.Total()) continue;
+            if (!progress)
+                progress.emplace(kBusyReportOpen, GetStrMenuText(texts::ReportFileTexts::OpenTitle),
+                                 FormatStrMenuText(texts::ReportFileTexts::Opening, TPathName(path).GetFileName()),
+                                 static_cast<int>(std::min<std::size_t>(fill.Total(), INT32_MAX)));
+            SetProgressPos(static_cast<int>(std::min<std::size_t>(fill.Done(), INT32_MAX)));
+            stopped = TProgressWindowScope::Poll();
+            if (stopped) break;
+        }
+    }
+    if (!stopped && !tooTall) return true;
+    if (before.paragraphs.empty())
+        view_->TextView()->ResetFormats(currentType_ == doctype::kText);
+    else
+        SetRichText(document, std::move(before));
+    document.setModified(false);
+    plat::MessageRequest request;
+    request.text = tooTall ? FormatStrMenuText(texts::ReportFileTexts::TooTall, path, paragraphs)
+                           : FormatStrMenuText(texts::ReportFileTexts::OpenStopped, path);
+    request.icon = tooTall ? plat::Icon::Exclamation : plat::Icon::Information;
+    plat::ShowMessage(request);
+    return false;
 }
 
 void TReportDoc::SetDocType(int type) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "document/Document.h"
+#include "report/rtf/RichText.h"
 
 namespace bw {
 
@@ -59,6 +60,10 @@ private:
     // A file's bytes into the window as the incoming type reads; false with the message
     // shown when they do not read.
     bool ReadInto(const std::string& path, const std::string& bytes);
+    // The window's text replaced by the file's in steps, with a progress window past the
+    // first whose Cancel and Escape stop it; a text taller than the window can show is
+    // refused. One that does not open puts back what the window showed, and says so.
+    bool FillInSteps(const std::string& path, TRichText text);
     // The text written to `path` through a file beside it that replaces it only once
     // complete: a failed save leaves a file that was there as it was.
     bool WriteTo(const std::string& path);

@@ -387,6 +387,76 @@ TEST_F(RichTextDocument, ATableOfTooManyCellsIsReadAsParagraphs) {
     EXPECT_EQ(target.lastBlock().text(), "5000");
 }
 
+// A long document goes in a few thousand paragraphs at a time; a table that a step
+// reaches goes in whole, and the document ends as one insertion would make it, with
+// no undo history, and undo on again.
+TEST_F(RichTextDocument, ALongDocumentFilledInStepsIsTheDocumentOneInsertionMakes) {
+    TRichText text;
+    auto paragraph = [&](const std::string& words, int row = 0, int cell = 0) {
+        TRichParagraph p;
+        p.cell = {row, cell, row > 0 ? 1440 * cell : 0};
+        p.leftIndent = 20 * (static_cast<int>(text.paragraphs.size()) % 7);
+        TRichCharFormat format;
+        format.bold = text.paragraphs.size() % 3 == 0;
+        p.runs.push_back({words, format, std::nullopt});
+        text.paragraphs.push_back(p);
+    };
+    for (int i = 0; i < 4998; ++i) paragraph("line " + std::to_string(i));
+    // A table across the first step's end, then more text and a table at the very end.
+    for (int row = 1; row <= 3; ++row)
+        for (int cell = 1; cell <= 2; ++cell) paragraph("cell " + std::to_string(row * 10 + cell), row, cell);
+    for (int i = 0; i < 6000; ++i) paragraph("more " + std::to_string(i));
+    paragraph("last cell", 4, 1);
+
+    QTextCursor cursor(&source);
+    InsertRichText(cursor, text);
+
+    target.setPlainText(QStringLiteral("what was there"));
+    std::vector<std::size_t> done;
+    {
+        TRichTextFill fill(target, TRichText(text));
+        EXPECT_TRUE(target.isEmpty());
+        while (fill.Step()) {
+            done.push_back(fill.Done());
+            EXPECT_FALSE(target.isUndoAvailable());
+        }
+        EXPECT_EQ(fill.Total(), text.paragraphs.size());
+    }
+    ASSERT_GE(done.size(), 3u);
+    EXPECT_EQ(done.back(), text.paragraphs.size());
+    // The first step took the table it reached whole.
+    EXPECT_EQ(done.front(), 5004u);
+    EXPECT_EQ(Describe(target), Describe(source));
+    EXPECT_EQ(RichTextOfDocument(target), RichTextOfDocument(source));
+    EXPECT_FALSE(target.isUndoAvailable());
+    EXPECT_TRUE(target.isUndoRedoEnabled());
+}
+
+// Paragraphs whose type alone is taller than the window shows are known before any goes in.
+TEST_F(RichTextDocument, TextTallerThanTheWindowShowsIsKnownBeforeItIsLaidOut) {
+    TRichParagraph line;
+    line.runs.push_back({"a", TRichCharFormat{}, std::nullopt});
+    const double height = EstimatedHeight(line, false);
+    // 12 points at 96 pixels per inch, and a line's leading.
+    EXPECT_NEAR(height, 19.2, 0.01);
+    TRichText text;
+    text.paragraphs.assign(static_cast<std::size_t>(kMaxShownHeight / height) - 10, line);
+    EXPECT_FALSE(TooTallToShow(text));
+    text.paragraphs.resize(text.paragraphs.size() + 20, line);
+    EXPECT_TRUE(TooTallToShow(text));
+    // A line break within a paragraph is a line; table cells stand side by side and are
+    // not counted.
+    line.runs[0].text = "a\nb";
+    EXPECT_NEAR(EstimatedHeight(line, false), 2 * height, 0.01);
+    text.paragraphs.resize(text.paragraphs.size() - 20);
+    for (int k = 0; k < 20; ++k) {
+        TRichParagraph cell = line;
+        cell.cell = {1, k + 1, 0};
+        text.paragraphs.push_back(cell);
+    }
+    EXPECT_FALSE(TooTallToShow(text));
+}
+
 TEST_F(RichTextDocument, PlainTextReportsAreReadInTheirEncodingAndWrittenAsUtf8) {
     struct Case {
         std::string bytes;

@@ -1,0 +1,33 @@
+#pragma once
+// The program run in a benchmark as its executable runs: Qt's application on the
+// offscreen platform, freed blocks kept as the program keeps them, a home folder of the
+// benchmark's own (a fresh settings file), and the platform and controls services that
+// its windows work through.
+#include <QApplication>
+#include <filesystem>
+
+#include "controls/ui/QtDialogHosts.h"
+#include "core/containers/Allocation.h"
+#include "platform/qt/QtPlatform.h"
+
+namespace bw::bench {
+
+// Qt's application once per process; `home` (and its .config) the user's home.
+inline void RunAsTheProgram(const std::filesystem::path& home) {
+    static int argc = 1;
+    static char name[] = "braceworks";
+    static char* argv[] = {name, nullptr};
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication qtApp(argc, argv);
+    KeepFreedBlocksForReuse(kProgramKeptBlockBytes);
+    qputenv("HOME", home.string().c_str());
+    qputenv("XDG_CONFIG_HOME", (home / ".config").string().c_str());
+}
+
+// What the program's main window works through, while it lives.
+struct TProgramServices {
+    plat::qt::QtPlatform platform;
+    ui::TQtControlsServices controls;
+};
+
+}  // namespace bw::bench
