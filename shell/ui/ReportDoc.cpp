@@ -238,7 +238,13 @@ bool TReportDoc::SendByMail() {
         failure = mail->errorString().toStdString();
     } else if (mail->waitForFinished(kMailStartMs)) {
         if (mail->exitStatus() != QProcess::NormalExit || mail->exitCode() != 0)
-            failure = QString::fromLocal8Bit(mail->readAllStandardError()).trimmed().toStdString();
+            // Its last word on the error output says why; the lines before are its search.
+            failure = QString::fromLocal8Bit(mail->readAllStandardError())
+                          .trimmed()
+                          .split(u'\n')
+                          .constLast()
+                          .trimmed()
+                          .toStdString();
         if (failure.empty() && mail->exitCode() != 0) failure = std::to_string(mail->exitCode());
     } else {
         // Still handing the mail over: it goes on by itself.
