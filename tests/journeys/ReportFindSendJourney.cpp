@@ -223,6 +223,8 @@ TEST_F(ReportFindSendJourney, SendHandsACopyToTheMailProgramOrSaysWhyNot) {
     EXPECT_EQ(std::filesystem::path(attachment).filename(), "Report 1.rpt") << "the title, with the type's extension";
     EXPECT_FALSE(std::getline(arguments, extra)) << "two arguments: " << extra;
     EXPECT_EQ(FileText(File("mail-attachment")), "{\\rtf") << "the copy is the report, as rich text";
+    // Each copy has a folder of its own under the temporary folder.
+    std::filesystem::remove_all(std::filesystem::path(attachment).parent_path());
 
     // A title of the user's own goes over as it is: a name a shell would read otherwise.
     const std::string odd = File("it's $(quote) `b`.rtf");
@@ -235,6 +237,7 @@ TEST_F(ReportFindSendJourney, SendHandsACopyToTheMailProgramOrSaysWhyNot) {
     std::getline(again, flag);
     std::getline(again, attachment);
     EXPECT_EQ(std::filesystem::path(attachment).filename(), "it's $(quote) `b`.rtf");
+    std::filesystem::remove_all(std::filesystem::path(attachment).parent_path());
 
     QString said;
     StandInMailProgram(3, "no mail client");
