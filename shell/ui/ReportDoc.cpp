@@ -226,7 +226,15 @@ bool TReportDoc::SendByMail() {
         ShowFileError(errno, true, path);
         return false;
     }
-    if (!WriteTo(path)) return false;
+    // A copy no mail program took is of no use.
+    const auto dropCopy = [&folder] {
+        std::error_code error;
+        std::filesystem::remove_all(folder, error);
+    };
+    if (!WriteTo(path)) {
+        dropCopy();
+        return false;
+    }
     // The title is outside input: it goes to the program as one argument, through no shell.
     auto* mail = new QProcess(QCoreApplication::instance());
     mail->setProgram(QString::fromLatin1(kMailProgram));
@@ -253,6 +261,7 @@ bool TReportDoc::SendByMail() {
     }
     delete mail;
     if (failure.empty()) return true;
+    dropCopy();
     plat::ShowWarning(FormatStrMenuText(texts::ReportDocMessages::NoMailProgram, failure));
     return false;
 }

@@ -245,6 +245,11 @@ TEST_F(ReportFindSendJourney, SendHandsACopyToTheMailProgramOrSaysWhyNot) {
     Menu({"File", "Send..."});
     ASSERT_TRUE(WaitUntil([this] { return PendingWindows() == 0; }));
     EXPECT_EQ(said, "No mail program could be started to send the report: no mail client");
+    std::istringstream failed(FileText(File("mail-arguments")));
+    std::getline(failed, flag);
+    std::getline(failed, attachment);
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(attachment).parent_path()))
+        << "a copy no mail program took is removed";
 
     UsePath(File("nowhere"));
     ExpectMessage(said);
