@@ -6,7 +6,7 @@ namespace bw {
 
 TCommandTable WindowDocumentTable(std::function<TDocument*()> document) {
     TCommandTable rows;
-    for (const int command : {cmd::FileNew, cmd::FileOpen, cmd::FileClose, cmd::FileSave, cmd::FileSaveAs})
+    for (const int command : {cmd::FileNew, cmd::FileOpen, cmd::FileClose, cmd::FileSave, cmd::FileSaveAs, cmd::FileSend})
         rows.push_back({command,
                         [document, command] {
                             if (TDocument* d = document()) d->OnCommand(command);

@@ -14,8 +14,8 @@ enum TDocumentVerb : int { kVerbNew = 0, kVerbOpen = 1, kVerbClose = 2, kVerbQui
 
 class TDocument;
 
-// New, Open, Close, Save and Save As of a window with a document of its own: rows that hand
-// them to the document, off while the window has none.
+// New, Open, Close, Save, Save As and Send of a window with a document of its own: rows
+// that hand them to the document, off while the window has none (or it does not send).
 TCommandTable WindowDocumentTable(std::function<TDocument*()> document);
 
 // A document's answer to a file named outside its File dialog.

@@ -1,5 +1,7 @@
 #include "report/ReportDocTypes.h"
 
+#include <algorithm>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -153,6 +155,15 @@ std::string DocTypeExtension(int type, bool withDot) {
 std::string ProposeSaveName(const std::string& pathName, const std::string& title) {
     if (!pathName.empty()) return pathName;
     return title.substr(0, title.find_first_of(" #%;/\\")) + DocTypeExtension(NthDocType(0, false), true);
+}
+
+std::string MailAttachmentName(const std::string& title, int type) {
+    std::string name = title;
+    std::replace(name.begin(), name.end(), '/', '_');
+    name.erase(std::remove(name.begin(), name.end(), '\0'), name.end());
+    if (name.find_first_not_of('.') == std::string::npos) name = GetStrMenuText(texts::ReportFileTexts::MailName);
+    if (name.find('.') == std::string::npos) name += DocTypeExtension(type, true);
+    return name;
 }
 
 std::string SaveModifiedQuestion(const std::string& title) {

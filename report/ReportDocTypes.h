@@ -69,6 +69,11 @@ std::string DocTypeExtension(int type, bool withDot);
 // that the title "Report 1" proposes "Report.rpt".
 std::string ProposeSaveName(const std::string& pathName, const std::string& title);
 
+// The file name a report is mailed under: its title, with the extension of its type when
+// the title holds no '.'. The title is outside input: a '/' in it becomes '_', and a
+// name that would stand for a folder is the mail name with the extension.
+std::string MailAttachmentName(const std::string& title, int type);
+
 // "Save Changes to Report '<title>' ?"
 std::string SaveModifiedQuestion(const std::string& title);
 // "Can not load Executable files." for a recognised type that cannot be read.

@@ -215,4 +215,44 @@ void TDateTimeDialog::OnOK() {
     EndDialog(kIdOk);
 }
 
+// Find's controls are Replace's, under the same ids.
+static_assert(dlg::FindText::What == dlg::ReplaceText::What && dlg::FindText::WholeWord == dlg::ReplaceText::WholeWord &&
+              dlg::FindText::MatchCase == dlg::ReplaceText::MatchCase);
+
+TFindReplaceDialog::TFindReplaceDialog(bool replacing, TFindRequest start, TActionHandler act)
+    : TDialog(replacing ? dlg::ReplaceText::kTemplate : dlg::FindText::kTemplate),
+      replacing_(replacing),
+      request_(std::move(start)),
+      act_(std::move(act)) {}
+
+bool TFindReplaceDialog::OnInitDialog() {
+    Item(dlg::ReplaceText::What).SetText(request_.what);
+    Item(dlg::ReplaceText::WholeWord).SetCheck(request_.wholeWord ? 1 : 0);
+    Item(dlg::ReplaceText::MatchCase).SetCheck(request_.matchCase ? 1 : 0);
+    if (replacing_) Item(dlg::ReplaceText::With).SetText(request_.with);
+    Item(dlg::ReplaceText::What).FocusAndSelectAll();
+    return true;
+}
+
+void TFindReplaceDialog::OnOK() { Act(TAction::FindNext); }
+
+void TFindReplaceDialog::OnCommand(int id) {
+    if (replacing_ && id == dlg::ReplaceText::Replace)
+        Act(TAction::Replace);
+    else if (replacing_ && id == dlg::ReplaceText::ReplaceAll)
+        Act(TAction::ReplaceAll);
+    else
+        TDialog::OnCommand(id);
+}
+
+void TFindReplaceDialog::Act(TAction action) {
+    request_.what = Item(dlg::ReplaceText::What).GetText();
+    request_.wholeWord = Item(dlg::ReplaceText::WholeWord).GetCheck() == 1;
+    request_.matchCase = Item(dlg::ReplaceText::MatchCase).GetCheck() == 1;
+    if (replacing_) request_.with = Item(dlg::ReplaceText::With).GetText();
+    // Nothing to look for: the buttons do nothing.
+    if (request_.what.empty() || !act_) return;
+    act_(action, request_);
+}
+
 }  // namespace bw

@@ -1,9 +1,11 @@
 #pragma once
 // The report editor's dialogs: Paragraph (indents and alignment of the selected
-// paragraphs), Tabs (their tab stops) and Date and Time (a text to insert). The first two
+// paragraphs), Tabs (their tab stops), Date and Time (a text to insert) and Find and
+// Replace (a text to look for in the report). The first two
 // edit a copy of the selection's paragraph format, which OK leaves with the mask of what
 // the view is to change; the lengths are in the editor's units. The program has no help
 // file, so these dialogs offer no help button.
+#include <functional>
 #include <string>
 
 #include "controls/Dialog.h"
@@ -79,6 +81,37 @@ public:
 
 private:
     std::string chosen_;
+};
+
+// What to look for in the text, and what to put in its place.
+struct TFindRequest {
+    std::string what;
+    std::string with;
+    bool wholeWord = false;
+    bool matchCase = false;
+};
+
+// Find, or Replace: its buttons act on the text while the dialog stays open, each with
+// the fields as they are then; Cancel closes it.
+class TFindReplaceDialog : public TDialog {
+public:
+    enum class TAction { FindNext, Replace, ReplaceAll };
+    using TActionHandler = std::function<void(TAction, const TFindRequest&)>;
+
+    TFindReplaceDialog(bool replacing, TFindRequest start, TActionHandler act);
+
+    bool OnInitDialog() override;
+    void OnOK() override;
+    void OnCommand(int id) override;
+    // The fields as the last button left them.
+    const TFindRequest& Request() const { return request_; }
+
+private:
+    void Act(TAction action);
+
+    bool replacing_;
+    TFindRequest request_;
+    TActionHandler act_;
 };
 
 }  // namespace bw

@@ -62,6 +62,9 @@ struct TRichCellPlace {
     friend bool operator==(const TRichCellPlace&, const TRichCellPlace&) = default;
 };
 
+// The room a list item's bullet takes before the text, in twips.
+constexpr int kBulletHang = 360;
+
 struct TRichParagraph {
     TRichAlignment alignment = TRichAlignment::Left;
     int leftIndent = 0;
@@ -71,6 +74,9 @@ struct TRichParagraph {
     int spaceAfter = 0;
     std::vector<TRichTabStop> tabs;
     bool pageBreakBefore = false;
+    // A bulleted list item: its first line begins with the bullet, and the text follows
+    // kBulletHang after the bullet's place.
+    bool bullet = false;
     TRichCellPlace cell;
     std::vector<TRichRun> runs;
     friend bool operator==(const TRichParagraph&, const TRichParagraph&) = default;

@@ -18,6 +18,9 @@ namespace {
 // The font size range of the RTF reader, in half-points.
 constexpr int kMinHalfPoints = 2;
 constexpr int kMaxHalfPoints = 3276;
+// A bullet is the Symbol font's bullet character.
+constexpr const char* kBulletFace = "Symbol";
+constexpr const char* kBulletCode = "\xB7";
 // A cell whose right edge the document does not know gets this width.
 constexpr int kDefaultCellWidth = 1440;
 // The screen resolution a picture falls back to when none gives its shown size exactly.
@@ -140,6 +143,7 @@ private:
             Check(RcgParaSpace(doc, given(p.spaceBefore), given(p.spaceAfter), -1));
         for (const TRichTabStop& tab : p.tabs)
             Check(RcgParaTabStop(doc, TabKind(tab.kind), tab.position, TabLeader(tab.leader)));
+        if (p.bullet) Bullet();
         for (const TRichRun& run : p.runs) {
             CharFormat(run.format);
             if (run.picture)
@@ -147,6 +151,34 @@ private:
             else
                 Text(run.text, IsSymbolFace(run.format.face));
         }
+    }
+
+    // The paragraph's bullet as paragraph numbering, after the text that readers without
+    // numbering show in its place: the Symbol font's bullet and a tab.
+    void Bullet() {
+        TRcgDocument* doc = doc_.get();
+        Check(RcgBeginGroup(doc, "pntext", 0));
+        Check(RcgTextFont(doc, kBulletFace, 0, 0, 1));
+        Check(RcgInsertText(doc, kBulletCode));
+        Check(RcgWriteControl(doc, "tab", 0, 0));
+        Check(RcgEndGroup(doc));
+        Check(RcgBeginGroup(doc, "pn", 1));
+        Check(RcgWriteControl(doc, "pnlvlblt", 0, 0));
+        Check(RcgWriteControl(doc, "pnf", 1, FaceIndex(kBulletFace)));
+        Check(RcgWriteControl(doc, "pnindent", 1, kBulletHang));
+        Check(RcgWriteControl(doc, "pnhang", 0, 0));
+        Check(RcgBeginGroup(doc, "pntxtb", 0));
+        Check(RcgInsertText(doc, kBulletCode));
+        Check(RcgEndGroup(doc));
+        Check(RcgEndGroup(doc));
+    }
+
+    // The font-table index of a face the document already uses.
+    int FaceIndex(const std::string& face) const {
+        const auto& fonts = doc_->fonts;
+        const auto found =
+            std::find_if(fonts.begin(), fonts.end(), [&](const TRcgFontEntry& f) { return EqualNoCase(f.face, face); });
+        return static_cast<int>(found - fonts.begin());
     }
 
     // The rows of a table from paragraph `first` on; answers the index after them.

@@ -31,6 +31,7 @@ constexpr int kDefaultHalfPoints = 24;
 constexpr std::size_t kMaxFonts = 4096;
 constexpr std::size_t kMaxColours = 4096;
 constexpr std::size_t kMaxTabs = 64;
+constexpr std::size_t kMaxLists = 4096;
 constexpr std::size_t kMaxCells = 256;
 constexpr std::size_t kMaxFaceBytes = 256;
 constexpr int kMaxFallback = 16;
@@ -39,7 +40,8 @@ constexpr std::size_t kMaxWordLetters = 32;
 // A picture without a goal size is taken at 96 pixels per inch.
 constexpr int kTwipsPerPixel = 15;
 
-enum class TDest { Body, FontTable, ColourTable, Picture, Skip };
+// Numbering: a paragraph's numbering group, whose words say whether it is bulleted.
+enum class TDest { Body, FontTable, ColourTable, Picture, Numbering, Skip };
 
 struct TParagraphState {
     TRichAlignment alignment = TRichAlignment::Left;
@@ -49,6 +51,8 @@ struct TParagraphState {
     TRichTabStop nextTab;  // the kind and leader words before a tab position
     bool pageBreakBefore = false;
     bool inTable = false;
+    bool bullet = false;  // the numbering group made it a bulleted item
+    int listOverride = 0;  // of a list of the document's list table; 0 for none
 };
 
 // What a group saves and restores.
@@ -58,6 +62,8 @@ struct TState {
     int font = -1;  // the document's default font
     int codePage = 0;
     int fallbackCount = 1;
+    // In the text that stands for a list item's bullet or number.
+    bool listText = false;
     TParagraphState paragraph;
 };
 
@@ -87,7 +93,7 @@ struct TFontDraft {
 
 enum class TWord {
     // Destinations.
-    FontTable, ColourTable, Picture, SkipGroup, Readable,
+    FontTable, ColourTable, Picture, SkipGroup, Readable, Numbering, ListText,
     // The document.
     Ansi, Mac, Pc, Pca, AnsiCodePage, DefaultFont, PaperWidth, PaperHeight, MarginLeft, MarginRight, MarginTop,
     MarginBottom, Landscape, Binary,
@@ -97,7 +103,7 @@ enum class TWord {
     // Paragraphs.
     Pard, AlignLeft, AlignCentre, AlignRight, Justify, LeftIndent, RightIndent, FirstIndent, SpaceBefore, SpaceAfter,
     TabPosition, TabRight, TabCentre, TabDecimal, LeaderDots, LeaderHyphens, LeaderUnderline, PageBreakBefore,
-    InTable,
+    InTable, BulletLevel, ListOverride,
     // Breaks, tables and special characters.
     Par, Line, Tab, Page, Section, Cell, Row, RowDefaults, CellRight, Character,
     // Font and colour tables, pictures.
@@ -116,15 +122,18 @@ const std::unordered_map<std::string_view, TWordInfo>& Words() {
         for (std::string_view skip :
              {"stylesheet", "info", "header", "headerl", "headerr", "headerf", "footer", "footerl", "footerr",
               "footerf", "fldinst", "footnote", "nonshppict", "xe", "tc", "txe", "rxe", "ftnsep", "ftnsepc", "ftncn",
-              "aftnsep", "aftnsepc", "aftncn", "annotation", "atnid", "atnauthor", "pn", "pnseclvl", "listtable",
+              "aftnsep", "aftnsepc", "aftncn", "annotation", "atnid", "atnauthor", "pnseclvl", "listtable",
               "listoverridetable", "revtbl", "rsidtbl", "filetbl", "objdata", "objclass", "themedata",
               "colorschememapping", "latentstyles", "datastore", "generator", "xmlnstbl", "mmathPr", "shpinst",
               "pgdsctbl", "template", "userprops", "docvar", "bkmkstart", "bkmkend", "picprop", "blipuid", "do"})
             w.emplace(skip, TWordInfo{TWord::SkipGroup});
         // Groups whose text is read: a picture's container, the result a field, an object
-        // or a shape shows, and the text that stands for a bullet or a list number.
-        for (std::string_view readable : {"shppict", "fldrslt", "pntext", "listtext", "result", "shprslt", "field"})
+        // or a shape shows.
+        for (std::string_view readable : {"shppict", "fldrslt", "result", "shprslt", "field"})
             w.emplace(readable, TWordInfo{TWord::Readable});
+        // The text that stands for a bullet or a list number: the item's text when the
+        // paragraph is no bulleted item.
+        for (std::string_view listText : {"pntext", "listtext"}) w.emplace(listText, TWordInfo{TWord::ListText});
         const std::pair<std::string_view, TWord> plain[] = {
             {"fonttbl", TWord::FontTable},
             {"colortbl", TWord::ColourTable},
@@ -190,6 +199,9 @@ const std::unordered_map<std::string_view, TWordInfo>& Words() {
             {"tlth", TWord::LeaderUnderline},
             {"pagebb", TWord::PageBreakBefore},
             {"intbl", TWord::InTable},
+            {"pn", TWord::Numbering},
+            {"pnlvlblt", TWord::BulletLevel},
+            {"ls", TWord::ListOverride},
             {"par", TWord::Par},
             {"line", TWord::Line},
             {"tab", TWord::Tab},
@@ -293,7 +305,7 @@ public:
         // Only the document's own group may be left open.
         if (!closed_ && stack_.size() > 1) return kTruncated;
         FlushLoneSurrogate();
-        if (!runs_.empty()) EndParagraph(false);
+        if (!runs_.empty() || !listText_.empty()) EndParagraph(false);
         if (pendingPageBreak_) EndParagraph(false);
         text = std::move(doc_);
         return kOk;
@@ -432,7 +444,8 @@ private:
     void Byte(unsigned char b, bool escaped = false) {
         if (starPending_) Star();
         switch (state_.dest) {
-            case TDest::Skip: return;
+            case TDest::Skip:
+            case TDest::Numbering: return;
             case TDest::Picture: PictureDigit(b); return;
             case TDest::ColourTable:
                 if (b == ';') EndColourEntry();
@@ -473,11 +486,16 @@ private:
 
     void AppendText(std::string_view utf8) {
         FlushLoneSurrogate();
-        if (!runs_.empty() && !runs_.back().picture && runs_.back().format == state_.format) {
-            runs_.back().text += utf8;
+        AppendRun(state_.listText ? listText_ : runs_, {std::string(utf8), state_.format, std::nullopt});
+    }
+
+    // The run joins the last one when it is text in the same format.
+    static void AppendRun(std::vector<TRichRun>& runs, TRichRun run) {
+        if (!runs.empty() && !runs.back().picture && !run.picture && runs.back().format == run.format) {
+            runs.back().text += run.text;
             return;
         }
-        runs_.push_back({std::string(utf8), state_.format, std::nullopt});
+        runs.push_back(std::move(run));
     }
 
     void Unicode(long long value) {
@@ -518,6 +536,7 @@ private:
             case TDest::FontTable: return FontTableWord(info.word, value);
             case TDest::ColourTable: return ColourTableWord(info.word, value);
             case TDest::Picture: return PictureWord(info.word, value);
+            case TDest::Numbering: return NumberingWord(info.word);
             case TDest::Body: break;
         }
         const bool on = !hasValue || value != 0;
@@ -541,6 +560,14 @@ private:
                 return;
             case TWord::SkipGroup: state_.dest = TDest::Skip; return;
             case TWord::Readable: return;
+            case TWord::ListText: state_.listText = true; return;
+            case TWord::Numbering:
+                // The group describes the paragraph it stands in.
+                if (stack_.empty()) return;
+                state_.dest = TDest::Numbering;
+                numberingOwner_ = stack_.size() - 1;
+                return;
+            case TWord::ListOverride: paragraph.listOverride = Clamp(value, 0, INT32_MAX); return;
             case TWord::Ansi: codePage_ = 1252; return;
             case TWord::Mac: codePage_ = 10000; return;
             case TWord::Pc: codePage_ = 437; return;
@@ -629,10 +656,40 @@ private:
         }
     }
 
+    // A numbering group's words: a bullet level makes its paragraph a bulleted item (a
+    // numbered one keeps the text that shows its number).
+    void NumberingWord(TWord word) {
+        if (word == TWord::BulletLevel && numberingOwner_ < stack_.size())
+            stack_[numberingOwner_].paragraph.bullet = true;
+    }
+
+    // Whether a list item's stand-in text is a bullet: one bullet-like character before
+    // the tab.
+    static bool IsBulletText(const std::vector<TRichRun>& runs) {
+        std::string text;
+        for (const TRichRun& run : runs) text += run.text;
+        while (!text.empty() && (text.back() == '\t' || text.back() == ' ')) text.pop_back();
+        static constexpr std::string_view kBullets[] = {
+            "\u2022", "\u00B7", "\u25CF", "\u25CB", "\u25E6", "\u25A0", "\u25A1", "\u25AA",
+            "\u25AB", "\u2013", "\u00A7", "o",      "-",      "*",      "\uF0B7", "\uF0A7"};
+        return std::find(std::begin(kBullets), std::end(kBullets), text) != std::end(kBullets);
+    }
+
+    // Whether the items of a list of the list table are bulleted, as the stand-in text of
+    // its items shows (the list table itself is not read).
+    bool ListBullet(int list) {
+        if (list <= 0) return false;
+        if (!listText_.empty() && (bulletLists_.size() < kMaxLists || bulletLists_.contains(list)))
+            bulletLists_[list] = IsBulletText(listText_);
+        const auto found = bulletLists_.find(list);
+        return found != bulletLists_.end() && found->second;
+    }
+
     void EndParagraph(bool cellEnd) {
         FlushLoneSurrogate();
         const TParagraphState& state = state_.paragraph;
         TRichParagraph p;
+        p.bullet = state.bullet || ListBullet(state.listOverride);
         p.alignment = state.alignment;
         p.leftIndent = state.leftIndent;
         p.rightIndent = state.rightIndent;
@@ -646,6 +703,12 @@ private:
             p.cell = {row_, cell_, index < cellRights_.size() ? cellRights_[index] : 0};
         }
         if (cellEnd && cell_ < INT32_MAX) ++cell_;
+        // A bulleted item's bullet is its format, not its text.
+        if (!p.bullet && !listText_.empty()) {
+            for (TRichRun& run : runs_) AppendRun(listText_, std::move(run));
+            runs_ = std::move(listText_);
+        }
+        listText_.clear();
         p.runs = std::move(runs_);
         runs_.clear();
         pendingPageBreak_ = false;
@@ -775,6 +838,9 @@ private:
 
     TRichText doc_;
     std::vector<TRichRun> runs_;
+    std::vector<TRichRun> listText_;  // the paragraph's stand-in for its bullet or number
+    std::size_t numberingOwner_ = 0;
+    std::map<int, bool> bulletLists_;  // list number -> its items are bulleted  // the group whose paragraph the numbering group describes
     bool pendingPageBreak_ = false;
     int row_ = 1;
     int cell_ = 1;

@@ -9,6 +9,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextList>
 #include <QTextTable>
 #include <QUrl>
 #include <algorithm>
@@ -29,6 +30,8 @@ constexpr int kTableTextWidth = 9360;
 constexpr int kMinColumnWidth = 360;
 // Half the space between cells that the generator's rows declare.
 constexpr int kCellGap = 60;
+// Deeper lists than this are drawn at this level.
+constexpr int kMaxListLevel = 32;
 
 const QString kPictureScheme = QStringLiteral("bwpicture");
 
@@ -83,7 +86,15 @@ int TabFromMargin(double qtPosition, int firstLineStartTwips) { return Twips(qtP
 
 namespace {
 
-QTextBlockFormat QtBlockFormat(const TRichParagraph& p) {
+// A bulleted item's list level in Qt: one for each indent step of its text (at least
+// one), the rest of its indent the block's margin. Qt draws the bullet in the room before
+// the text, which RTF gives the bullet's hang.
+int ListLevel(const TRichParagraph& p, const QTextDocument& document) {
+    const int step = std::max(1, Twips(document.indentWidth()));
+    return std::clamp(p.leftIndent / step, 1, kMaxListLevel);
+}
+
+QTextBlockFormat QtBlockFormat(const TRichParagraph& p, const QTextDocument& document) {
     QTextBlockFormat format;
     switch (p.alignment) {
         case TRichAlignment::Left: format.setAlignment(Qt::AlignLeft); break;
@@ -91,9 +102,14 @@ QTextBlockFormat QtBlockFormat(const TRichParagraph& p) {
         case TRichAlignment::Right: format.setAlignment(Qt::AlignRight); break;
         case TRichAlignment::Justified: format.setAlignment(Qt::AlignJustify); break;
     }
-    format.setLeftMargin(Pixels(p.leftIndent));
+    if (p.bullet) {
+        format.setLeftMargin(std::max(0.0, Pixels(p.leftIndent) - ListLevel(p, document) * document.indentWidth()));
+        format.setTextIndent(Pixels(p.firstLineIndent + kBulletHang));
+    } else {
+        format.setLeftMargin(Pixels(p.leftIndent));
+        format.setTextIndent(Pixels(p.firstLineIndent));
+    }
     format.setRightMargin(Pixels(p.rightIndent));
-    format.setTextIndent(Pixels(p.firstLineIndent));
     format.setTopMargin(Pixels(p.spaceBefore));
     format.setBottomMargin(Pixels(p.spaceAfter));
     QList<QTextOption::Tab> tabs;
@@ -114,7 +130,9 @@ QTextBlockFormat QtBlockFormat(const TRichParagraph& p) {
     return format;
 }
 
-void ReadBlockFormat(const QTextBlockFormat& format, const QTextDocument& document, TRichParagraph& p) {
+void ReadBlockFormat(const QTextBlock& block, const QTextDocument& document, TRichParagraph& p) {
+    const QTextBlockFormat format = block.blockFormat();
+    const QTextList* list = block.textList();
     const Qt::Alignment horizontal = format.alignment() & Qt::AlignHorizontal_Mask;
     if (horizontal & Qt::AlignHCenter)
         p.alignment = TRichAlignment::Centre;
@@ -122,9 +140,14 @@ void ReadBlockFormat(const QTextBlockFormat& format, const QTextDocument& docume
         p.alignment = TRichAlignment::Justified;
     else if (horizontal & Qt::AlignRight)
         p.alignment = TRichAlignment::Right;
-    p.leftIndent = Twips(format.leftMargin() + format.indent() * document.indentWidth());
+    const int indentSteps = format.indent() + (list ? list->format().indent() : 0);
+    p.leftIndent = Twips(format.leftMargin() + indentSteps * document.indentWidth());
     p.rightIndent = Twips(format.rightMargin());
     p.firstLineIndent = Twips(format.textIndent());
+    if (list) {
+        p.bullet = true;
+        p.firstLineIndent -= kBulletHang;
+    }
     p.spaceBefore = Twips(format.topMargin());
     p.spaceAfter = Twips(format.bottomMargin());
     for (const QTextOption::Tab& tab : format.tabPositions()) {
@@ -176,13 +199,30 @@ public:
 
 private:
     void Paragraph(const TRichParagraph& p, QTextCursor& cursor) {
-        const QTextBlockFormat format = QtBlockFormat(p);
+        const QTextBlockFormat format = QtBlockFormat(p, document_);
         if (filled_)
             cursor.insertBlock(format);
         else if (IsEmpty(cursor.block()))
             cursor.setBlockFormat(format);
         filled_ = true;
+        if (p.bullet) Bullet(p, cursor);
+        else list_ = nullptr;
         Runs(p.runs, cursor);
+    }
+
+    // The cursor's block an item of the bullet list just before it, or of a new one.
+    void Bullet(const TRichParagraph& p, QTextCursor& cursor) {
+        const int level = ListLevel(p, document_);
+        const QTextBlock block = cursor.block();
+        if (list_ && list_->format().indent() == level && list_->count() > 0 &&
+            list_->item(list_->count() - 1).next() == block) {
+            list_->add(block);
+            return;
+        }
+        QTextListFormat format;
+        format.setStyle(QTextListFormat::ListDisc);
+        format.setIndent(level);
+        list_ = cursor.createList(format);
     }
 
     void Runs(const std::vector<TRichRun>& runs, QTextCursor& cursor) {
@@ -297,6 +337,7 @@ private:
     QTextDocument& document_;
     bool filled_ = false;  // the cursor's block holds a paragraph of the text
     bool endedInTable_ = false;
+    QTextList* list_ = nullptr;  // the list of the last paragraph, when it was a bullet
 };
 
 class TExtractor {
@@ -395,7 +436,7 @@ private:
     void Block(const QTextBlock& block, const TRichCellPlace& place) {
         TRichParagraph p;
         const QTextBlockFormat format = block.blockFormat();
-        ReadBlockFormat(format, document_, p);
+        ReadBlockFormat(block, document_, p);
         p.pageBreakBefore = p.pageBreakBefore || breakAfterLast_;
         breakAfterLast_ = format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysAfter;
         p.cell = place;

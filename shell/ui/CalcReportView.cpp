@@ -54,7 +54,8 @@ OVReportView::OVReportView(QWidget* parent)
       rtfTarget_(windowTarget_.get()),
       printTarget_([this] { return text_->document(); }, [this] { return GetFrameTitle(); }),
       formatCommands_(*text_, [this] { return Menus(); }),
-      dialogCommands_(*text_) {
+      dialogCommands_(*text_),
+      findCommands_(*text_) {
     text_->setFrameShape(QFrame::NoFrame);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -70,9 +71,16 @@ OVReportView::OVReportView(QWidget* parent)
     filter->setParent(this);
     text_->viewport()->installEventFilter(filter);
     text_->installEventFilter(filter);
+    // A click in the text while a format-bar box has the focus only gives the text the
+    // focus back.
+    text_->SetClickOnlyFocusesFrom([this](const QWidget* widget) {
+        const TFormatBar* bar = formatCommands_.FormatBar();
+        return bar && bar->isAncestorOf(widget);
+    });
     AddCommands(WindowDocumentTable([this] { return document_; }));
     AddCommands(formatCommands_.Table());
     AddCommands(dialogCommands_.Table());
+    AddCommands(findCommands_.Table());
     AddCommands(EditTable());
 }
 

@@ -8,6 +8,7 @@
 #include "report/rtf/RtfWriter.h"
 #include "document/Document.h"
 #include "commands/ui/ReportDialogCommands.h"
+#include "commands/ui/ReportFindCommands.h"
 #include "shell/ui/ReportFormatCommands.h"
 #include "shell/ui/ReportPrinting.h"
 #include "shell/ui/ReportView.h"
@@ -90,6 +91,7 @@ private:
     TReportPrintTarget printTarget_;
     TReportFormatCommands formatCommands_;
     TReportDialogCommands dialogCommands_;
+    TReportFindCommands findCommands_;
     // The formats a bold scope of the log puts back.
     std::unique_ptr<class TFormatScope> boldScope_;
     TRtfCharFormat rtfBoldSaved_;

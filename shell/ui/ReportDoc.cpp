@@ -3,11 +3,15 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
+#include <QProcess>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <optional>
 
 #include "controls/Progress.h"
@@ -34,6 +38,19 @@ namespace {
 constexpr int kBusyReportOpen = 1;
 
 // The whole file, or the errno value of the read that failed.
+// The freedesktop mail command, and how long it may take to hand the mail over before it
+// is left to run (some mail programs keep it until they close).
+constexpr const char* kMailProgram = "xdg-email";
+constexpr int kMailStartMs = 5000;
+
+// A new folder of its own under the temporary folder; "" when none can be made.
+std::string MakeSendFolder() {
+    std::error_code error;
+    std::string pattern = (std::filesystem::temp_directory_path(error) / "bw-send-XXXXXX").string();
+    if (error) return {};
+    return ::mkdtemp(pattern.data()) ? pattern : std::string();
+}
+
 int ReadWholeFile(const std::string& path, std::string& bytes) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return errno;
@@ -65,6 +82,7 @@ void TReportDoc::AttachView(OVReportView* view) {
         // The window's title follows the text's modified flag once the edits settle.
         SetModified(GetModifiedFlag());
     });
+    view_->TextView()->SetFileDrop([this](const std::string& path) { OpenReportFile(&path); });
 }
 
 bool TReportDoc::GetModifiedFlag() const {
@@ -252,6 +270,55 @@ int TReportDoc::SaveDocument(bool saveAs, bool& cancelled) {
     return 1;
 }
 
+bool TReportDoc::SendByMail() {
+    if (!view_) return false;
+    const std::string folder = MakeSendFolder();
+    const std::string path =
+        (std::filesystem::path(folder) / MailAttachmentName(GetTitle(), MapDocType(currentType_))).string();
+    if (folder.empty()) {
+        ShowFileError(errno, true, path);
+        return false;
+    }
+    // A copy no mail program took is of no use.
+    const auto dropCopy = [&folder] {
+        std::error_code error;
+        std::filesystem::remove_all(folder, error);
+    };
+    if (!WriteTo(path)) {
+        dropCopy();
+        return false;
+    }
+    // The title is outside input: it goes to the program as one argument, through no shell.
+    auto* mail = new QProcess(QCoreApplication::instance());
+    mail->setProgram(QString::fromLatin1(kMailProgram));
+    mail->setArguments({QStringLiteral("--attach"), QString::fromStdString(path)});
+    mail->setStandardOutputFile(QProcess::nullDevice());
+    mail->start();
+    std::string failure;
+    if (!mail->waitForStarted()) {
+        failure = mail->errorString().toStdString();
+    } else if (mail->waitForFinished(kMailStartMs)) {
+        if (mail->exitStatus() != QProcess::NormalExit || mail->exitCode() != 0)
+            // Its last word on the error output says why; the lines before are its search.
+            failure = QString::fromLocal8Bit(mail->readAllStandardError())
+                          .trimmed()
+                          .split(u'\n')
+                          .constLast()
+                          .trimmed()
+                          .toStdString();
+        if (failure.empty() && mail->exitCode() != 0) failure = std::to_string(mail->exitCode());
+    } else {
+        // Still handing the mail over: it goes on by itself.
+        QObject::connect(mail, &QProcess::finished, mail, &QObject::deleteLater);
+        return true;
+    }
+    delete mail;
+    if (failure.empty()) return true;
+    dropCopy();
+    plat::ShowWarning(FormatStrMenuText(texts::ReportDocMessages::NoMailProgram, failure));
+    return false;
+}
+
 void TReportDoc::NewDocument() {
     incomingType_ = doctype::kReport;
     OpenReportFile(nullptr);
@@ -286,6 +353,7 @@ TReportDoc::TReportDoc(TReportEditor& editor, TDocTemplate& templ) : editor_(edi
     ReplaceCommands({{cmd::FileNew, [this] { NewDocument(); }, {}},
                      {cmd::FileClose, [this] { NewDocument(); }, {}},
                      {cmd::FileOpen, [this] { OpenDocument(); }, {}}});
+    AddCommands({{cmd::FileSend, [this] { SendByMail(); }, {}}});
 }
 
 }  // namespace bw

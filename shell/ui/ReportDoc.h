@@ -55,6 +55,11 @@ public:
     bool OnOpenDocument(const std::string& path) override;
     bool OnNewDocument() override;
 
+    // File Send: the text saved to a temporary file named after the title and handed to
+    // the desktop's mail program as an attachment; false, having said why, when the file
+    // cannot be written or no mail program starts.
+    bool SendByMail();
+
 
 private:
     // A file's bytes into the window as the incoming type reads; false with the message

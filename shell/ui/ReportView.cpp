@@ -1,9 +1,13 @@
 #include "shell/ui/ReportView.h"
 
+#include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QMouseEvent>
+#include <QUrl>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -46,6 +50,7 @@ TReportView::TReportView(QWidget* parent) : QTextEdit(parent) {
     connect(&changeTimer_, &QTimer::timeout, this, &TReportView::ChangeTimerFired);
     connect(this, &QTextEdit::textChanged, this, &TReportView::ContentsChanged);
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &TReportView::ClipboardChanged);
+    connect(qApp, &QApplication::focusChanged, this, &TReportView::FocusChanged);
     ClipboardChanged();
     defaultBlock_ = textCursor().blockFormat();
     defaultBlock_.clearProperty(QTextFormat::TabPositions);
@@ -135,6 +140,62 @@ void TReportView::keyPressEvent(QKeyEvent* event) {
     if (effect == 0) return QTextEdit::keyPressEvent(event);
     ToggleEffect(effect);
     event->accept();
+}
+
+// Qt moves the focus before it delivers the press that moved it: the press is known by
+// the button held while the focus comes.
+void TReportView::FocusChanged(QWidget* old, QWidget* now) {
+    const bool toText = now && (now == this || isAncestorOf(now));
+    eatingClick_ = toText && old && clickOnlyFocusesFrom_ && clickOnlyFocusesFrom_(old) &&
+                   (QGuiApplication::mouseButtons() & Qt::LeftButton);
+}
+
+void TReportView::mousePressEvent(QMouseEvent* event) {
+    if (eatingClick_) return event->accept();
+    QTextEdit::mousePressEvent(event);
+}
+
+void TReportView::mouseMoveEvent(QMouseEvent* event) {
+    if (eatingClick_) return event->accept();
+    QTextEdit::mouseMoveEvent(event);
+}
+
+void TReportView::mouseReleaseEvent(QMouseEvent* event) {
+    if (eatingClick_) {
+        if (event->buttons() == Qt::NoButton) eatingClick_ = false;
+        return event->accept();
+    }
+    QTextEdit::mouseReleaseEvent(event);
+}
+
+void TReportView::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (eatingClick_) return event->accept();
+    QTextEdit::mouseDoubleClickEvent(event);
+}
+
+std::string TReportView::DroppedFile(const QMimeData* data) const {
+    if (!fileDrop_ || !data || !data->hasUrls()) return {};
+    for (const QUrl& url : data->urls())
+        if (url.isLocalFile()) return url.toLocalFile().toStdString();
+    return {};
+}
+
+void TReportView::dragEnterEvent(QDragEnterEvent* event) {
+    if (DroppedFile(event->mimeData()).empty()) return QTextEdit::dragEnterEvent(event);
+    event->acceptProposedAction();
+}
+
+void TReportView::dragMoveEvent(QDragMoveEvent* event) {
+    if (DroppedFile(event->mimeData()).empty()) return QTextEdit::dragMoveEvent(event);
+    event->acceptProposedAction();
+}
+
+void TReportView::dropEvent(QDropEvent* event) {
+    const std::string path = DroppedFile(event->mimeData());
+    if (path.empty()) return QTextEdit::dropEvent(event);
+    event->acceptProposedAction();
+    // Opened once the drop is over: the open may ask about unsaved changes first.
+    QMetaObject::invokeMethod(this, [this, path] { if (fileDrop_) fileDrop_(path); }, Qt::QueuedConnection);
 }
 
 void TReportView::ToggleEffect(int effect) {

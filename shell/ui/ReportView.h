@@ -40,6 +40,12 @@ public:
     // on each idle pass: reading it is a round trip to the window system whose answer
     // wakes the program for another pass, so an idle Report window never rested.
     bool PasteOffered() const { return clipboardPasteable_ && !isReadOnly(); }
+    // Widgets from which a click in the text only brings the focus back to the text: the
+    // click moves no caret and selects nothing.
+    void SetClickOnlyFocusesFrom(std::function<bool(const QWidget*)> isGiver) { clickOnlyFocusesFrom_ = std::move(isGiver); }
+    // Where a file dropped on the text goes (the first of several); without it a drop is
+    // the edit's own.
+    void SetFileDrop(std::function<void(const std::string& path)> open) { fileDrop_ = std::move(open); }
 
     int BeginOutput() override;
     int EndOutput() override { return 1; }
@@ -72,6 +78,13 @@ protected:
     // of the main window's shortcuts of those keys.
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     // The effect bit (CharMask) that a key toggles; 0 for other keys.
@@ -84,11 +97,18 @@ private:
     void ContentsChanged();
     void ClipboardChanged();
     void ChangeTimerFired();
+    void FocusChanged(QWidget* old, QWidget* now);
+    // The first dropped local file, or "" when the data names none or no one takes it.
+    std::string DroppedFile(const QMimeData* data) const;
 
     QTimer changeTimer_;
     bool changePending_ = false;
     bool clipboardPasteable_ = false;
     std::function<void()> documentUpdate_;
+    std::function<bool(const QWidget*)> clickOnlyFocusesFrom_;
+    std::function<void(const std::string&)> fileDrop_;
+    // The press that brought the focus back, until its button is released.
+    bool eatingClick_ = false;
     QTextBlockFormat defaultBlock_;
 };
 

@@ -127,6 +127,21 @@ TEST(ReportDocTypes, SaveAsProposesTheTitleCutAtItsFirstBlankOrSpecialCharacter)
     for (const auto& c : cases) EXPECT_EQ(ProposeSaveName(c.path, c.title), c.proposal) << c.title;
 }
 
+// A mailed report's file: the title whole, the type's extension only when it has no '.'.
+TEST(ReportDocTypes, AMailedReportIsNamedAfterItsTitle) {
+    const struct {
+        const char* title;
+        int type;
+        const char* name;
+    } cases[] = {
+        {"Report 1", kReport, "Report 1.rpt"},  {"notes.rtf", kReport, "notes.rtf"},
+        {"log", kText, "log.txt"},              {"it's $(a) `b`", kReport, "it's $(a) `b`.rpt"},
+        {"a/../b", kReport, "a_.._b"},          {"..", kReport, "Report.rpt"},
+        {"", kReport, "Report.rpt"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(MailAttachmentName(c.title, c.type), c.name) << c.title;
+}
+
 TEST(ReportDocTypes, QuestionAndRefusalNameTheDocumentAndTheType) {
     EXPECT_EQ(SaveModifiedQuestion("Report 1"), "Save Changes to Report 'Report 1' ?");
     EXPECT_EQ(CannotLoadText(kExecutable), "Can not load Executable files.");

@@ -20,7 +20,7 @@ inline void PrintTo(const TRichRun& run, std::ostream* os) {
 inline void PrintTo(const TRichParagraph& p, std::ostream* os) {
     *os << "align " << static_cast<int>(p.alignment) << " li " << p.leftIndent << " ri " << p.rightIndent << " fi "
         << p.firstLineIndent << " sb " << p.spaceBefore << " sa " << p.spaceAfter << " tabs " << p.tabs.size()
-        << (p.pageBreakBefore ? " page" : "") << " cell " << p.cell.row << "/" << p.cell.cell << ":";
+        << (p.pageBreakBefore ? " page" : "") << (p.bullet ? " bullet" : "") << " cell " << p.cell.row << "/" << p.cell.cell << ":";
     for (const TRichRun& run : p.runs) {
         *os << "\n  ";
         PrintTo(run, os);

@@ -120,6 +120,29 @@ TEST(RichTextWriter, ParagraphFormatsTabsBreaksAndEmptyParagraphsComeBack) {
     ExpectSameDocument(text);
 }
 
+// Bulleted items are paragraph numbering; a reader that knows none shows the stand-in
+// text before each: the Symbol font's bullet and a tab.
+TEST(RichTextWriter, BulletedParagraphsComeBackAsBullets) {
+    const TRichCharFormat f = Face("Arial", 10);
+    const auto bulleted = [](TRichParagraph p, int left, int first) {
+        p.bullet = true;
+        p.leftIndent = left;
+        p.firstLineIndent = first;
+        return p;
+    };
+    TRichText text;
+    text.paragraphs = {bulleted(Para({TextRun("first", With(f, [](auto& g) { g.bold = true; }))}), 600, -360),
+                       bulleted(Para({TextRun("second", f)}), 1200, 0), Para({TextRun("plain", f)}),
+                       bulleted(Para({TextRun("in a cell", f)}), 600, -360), bulleted(Para({}), 600, -360)};
+    text.paragraphs[3].cell = {1, 1, 2000};
+    ExpectSameDocument(text);
+    const std::string rtf = RichTextToRtf(text);
+    EXPECT_NE(rtf.find("{\\pntext\\f0 \\'b7\\tab}\r\n{\\*\\pn\\pnlvlblt\\pnf0\\pnindent360\\pnhang\r\n{\\pntxtb \\'b7}\r\n}"),
+              std::string::npos)
+        << rtf;
+    EXPECT_NE(rtf.find("{\\f0 Symbol;}"), std::string::npos) << rtf;
+}
+
 TEST(RichTextWriter, TableRowsKeepTheirCellsEdgesAndFormats) {
     const TRichCharFormat f = Face("Arial", 9);
     const TRichCharFormat bold = With(f, [](auto& x) { x.bold = true; });

@@ -182,8 +182,9 @@ TEST(RtfReader, TheGeneratorsTabsTablesFieldsAndSkippedGroupsAreRead) {
     ASSERT_EQ(RcgSaveToMemory(doc.get(), rtf), 1);
     const TRichText text = Read(rtf);
 
-    // Fields show their result; a bullet's fallback text stands before its item.
-    EXPECT_EQ(Plain(text), "Page 1|\xC2\xB7\titem|A|B|after");
+    // Fields show their result; a bulleted item is a bullet, without its stand-in text.
+    EXPECT_EQ(Plain(text), "Page 1|item|A|B|after");
+    EXPECT_TRUE(text.paragraphs[1].bullet);
     ASSERT_EQ(text.paragraphs.size(), 5u);
     const TRichParagraph& first = text.paragraphs[0];
     using K = TRichTabStop::TKind;
@@ -294,6 +295,37 @@ TEST(RtfReader, GroupsRestoreTheFormatAndPlainAndPardResetIt) {
     EXPECT_EQ(text.paragraphs[2].alignment, TRichAlignment::Left);
     EXPECT_EQ(text.paragraphs[2].leftIndent, 0);
     EXPECT_EQ(Plain(text), "abcdef|g|hi");
+}
+
+// Bullets as word processors write them: paragraph numbering, or a list of the list
+// table whose stand-in text is a bullet. The stand-in text of a bullet is no text of the
+// item; a numbered item keeps its number as text.
+TEST(RtfReader, BulletedItemsAreBulletsAndNumberedItemsKeepTheirNumbers) {
+    const std::string fonts = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset2 Symbol;}}";
+    const struct {
+        const char* body;
+        bool bullet;
+        const char* text;
+    } cases[] = {
+        {"\\pard{\\pntext\\f1\\'b7\\tab}{\\*\\pn\\pnlvlblt\\pnf1\\pnindent360{\\pntxtb\\'b7}}\\fi-360\\li720 item", true,
+         "item"},
+        {"\\pard{\\listtext\\pard\\plain\\f1 \\'b7\\tab}\\ilvl0\\ls1\\fi-360\\li720 item", true, "item"},
+        {"\\pard{\\listtext\\pard\\plain \\u8226\\'95\\tab}\\ls2\\li720 item", true, "item"},
+        {"\\pard{\\listtext\\pard\\plain 1.\\tab}\\ilvl0\\ls3\\li720 item", false, "1.\titem"},
+        {"\\pard{\\pntext 2.\\tab}{\\*\\pn\\pnlvlbody\\pndec\\pnstart2{\\pntxta .}}\\li720 item", false, "2.\titem"},
+        // A stand-in text without a list is text.
+        {"\\pard{\\listtext\\f1\\'b7\\tab}item", false, "\xC2\xB7\titem"},
+        // \\pard ends the numbering.
+        {"\\pard{\\*\\pn\\pnlvlblt}\\pard item", false, "item"},
+    };
+    for (const auto& c : cases) {
+        const TRichText text = Read(fonts + c.body + "\\par after\\par}");
+        ASSERT_EQ(text.paragraphs.size(), 2u) << c.body;
+        EXPECT_EQ(text.paragraphs[0].bullet, c.bullet) << c.body;
+        EXPECT_EQ(Plain(text), std::string(c.text) + "|after") << c.body;
+        // Paragraph numbering holds for its paragraph as any paragraph word does.
+        EXPECT_EQ(text.paragraphs[1].bullet, c.bullet) << c.body;
+    }
 }
 
 TEST(RtfReader, DamagedOrForeignTextIsRefusedAndLeavesTheDocumentAsItWas) {

@@ -9,6 +9,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextList>
 #include <QTextTable>
 #include <QUrl>
 #include <filesystem>
@@ -60,7 +61,8 @@ std::string Look(const QTextCharFormat& f, const QTextDocument& document) {
     return look;
 }
 
-std::string Look(const QTextBlockFormat& f) {
+std::string Look(const QTextBlock& block) {
+    const QTextBlockFormat f = block.blockFormat();
     std::string look = "align " + std::to_string(f.alignment() & Qt::AlignHorizontal_Mask) + " margins " +
                        std::to_string(f.leftMargin()) + "/" + std::to_string(f.rightMargin()) + "/" +
                        std::to_string(f.textIndent()) + "/" + std::to_string(f.topMargin()) + "/" +
@@ -68,6 +70,9 @@ std::string Look(const QTextBlockFormat& f) {
     for (const QTextOption::Tab& tab : f.tabPositions())
         look += " tab " + std::to_string(tab.position) + ":" + std::to_string(tab.type);
     if (f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) look += " page";
+    if (const QTextList* list = block.textList())
+        look += " list " + std::to_string(list->format().style()) + " level " + std::to_string(list->format().indent()) +
+                " item " + std::to_string(list->itemNumber(block)) + " of " + std::to_string(list->count());
     return look;
 }
 
@@ -81,7 +86,7 @@ std::vector<std::string> Describe(const QTextDocument& document) {
             const QTextTableCell cell = table->cellAt(at);
             line = "cell " + std::to_string(cell.row()) + "," + std::to_string(cell.column()) + " ";
         }
-        line += Look(block.blockFormat()) + ":";
+        line += Look(block) + ":";
         std::string look;
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
@@ -149,6 +154,14 @@ void FormattedReport(QTextDocument& document) {
     broken.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
     c.insertBlock(broken, QTextCharFormat());
     c.insertText("after the break");
+    // Two lines bulleted as the format bar bullets them, then a line that is not.
+    c.insertBlock(QTextBlockFormat(), QTextCharFormat());
+    c.insertText("first bullet");
+    c.createList(QTextListFormat::ListDisc);
+    c.insertBlock();
+    c.insertText("second bullet");
+    c.insertBlock(QTextBlockFormat(), QTextCharFormat());
+    c.insertText("after the bullets");
     c.insertBlock(QTextBlockFormat(), QTextCharFormat());
     document.addResource(QTextDocument::ImageResource, QUrl("picture"), RedImage());
     QTextImageFormat natural;
@@ -232,7 +245,8 @@ TEST_F(RichTextDocument, AWordProcessorReadsTheSavedReport) {
     const std::string text = test::ConvertWithOffice(file, "txt:Text (encoded):UTF8").value_or("");
     for (const char* line :
          {"Steel Design Report", "Plain bold italic struck2x red half mono a\tb", "\xE2\x89\xA4 5 \xE2\x82\xAC {\\}",
-          "a\tb\tc\td", "after the break", "members:", "Member", "Ratio", "0.87", "first", "second", "end"})
+          "a\tb\tc\td", "after the break", "members:", "Member", "Ratio", "0.87", "first", "second", "end",
+          "\xE2\x80\xA2 first bullet", "\xE2\x80\xA2 second bullet", "\nafter the bullets"})
         EXPECT_NE(text.find(line), std::string::npos) << line << " in:\n" << text;
     // The formats, as the word processor writes the document out again as HTML.
     const std::string html = test::ConvertWithOffice(file, "html").value_or("");
@@ -253,11 +267,23 @@ TEST_F(RichTextDocument, AWordProcessorReadsTheSavedReport) {
         {"page-break-before: always", "</p>", "after"},
         {"<table", "</table>", "Ratio"},
         {"<i>", "</i>", "second"},
+        {"<li>", "</p>", "first"},
+        {"<li>", "</p>", "second"},
     };
     for (const auto& f : formats)
         EXPECT_TRUE(Within(html, f.open, f.close, f.text)) << f.open << " " << f.text << "\n" << html;
     for (const char* size : {"width=\"8\" height=\"4\"", "width=\"40\" height=\"20\""})
         EXPECT_NE(html.find(size), std::string::npos) << size;
+    // The word processor's own RTF of the report (its lists in its list table) read back:
+    // the bullets are bullets again, not text.
+    const std::string resaved = test::ConvertWithOffice(file, "rtf").value_or("");
+    ASSERT_EQ(SetRtf(target, resaved), rtfread::kOk) << resaved;
+    for (const char* item : {"first bullet", "second bullet"}) {
+        const QTextBlock block = target.find(QString::fromUtf8(item)).block();
+        ASSERT_NE(block.textList(), nullptr) << item;
+        EXPECT_EQ(block.text().toStdString(), item);
+    }
+    EXPECT_EQ(target.find(QStringLiteral("after the bullets")).block().textList(), nullptr);
     std::filesystem::remove(file);
 }
 
