@@ -374,12 +374,19 @@ void TAppBase::CreateModelWindows() {
             model->Output().SetGeometryExporter(geometryExporter_.Exporter());
             view = model;
         }
-        else if (kind == kDataWindow)
-            view = new TDataSheetWindowView(WindowSettingsSection(kind), document_.Data(), windowState_);
-        else if (kind == kResultWindow)
-            view = new TResultWindowView(WindowSettingsSection(kind), document_.Data(), windowState_);
-        else if (kind == kCalcWindow)
-            view = new TBWCalcView(WindowSettingsSection(kind), document_.Data(), windowState_, calcDocument_);
+        else if (kind == kDataWindow || kind == kResultWindow) {
+            TSheetWindowView* sheets = nullptr;
+            if (kind == kDataWindow)
+                sheets = new TDataSheetWindowView(WindowSettingsSection(kind), document_.Data(), windowState_);
+            else sheets = new TResultWindowView(WindowSettingsSection(kind), document_.Data(), windowState_);
+            sheets->Sheets().SetPrinterSettings(&printerSettings_);
+            view = sheets;
+        }
+        else if (kind == kCalcWindow) {
+            auto* calc = new TBWCalcView(WindowSettingsSection(kind), document_.Data(), windowState_, calcDocument_);
+            calc->SheetView().PrintTarget().SetPrinterSettings(&printerSettings_);
+            view = calc;
+        }
         else view = new TEmptyModelView(kind, WindowSettingsSection(kind));
         auto* child = new TChildFrame(view, QString::fromStdString(WindowKindTitle(kind)), frame_->Menus());
         child->setObjectName(QStringLiteral("window%1").arg(kind));

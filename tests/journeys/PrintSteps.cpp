@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPushButton>
+#include <QSpinBox>
 
 #include "resources/dialogs/DialogIds.h"
 
@@ -23,8 +24,8 @@ void PrintingJourney::PressBar(int id) {
 
 bool PrintingJourney::BarEnabled(int id) { return ActivePrintPreview()->Button(id)->isEnabled(); }
 
-void PrintingJourney::PrintToFileWhenAsked(const std::string& path) {
-    WhenOpens([this, path](QWidget& dialog) {
+void PrintingJourney::PrintToFileWhenAsked(const std::string& path, int copies) {
+    WhenOpens([this, path, copies](QWidget& dialog) {
         ASSERT_NE(qobject_cast<QPrintDialog*>(&dialog), nullptr) << "the Print dialog opens";
         for (QComboBox* printers : dialog.findChildren<QComboBox*>()) {
             const int pdf = printers->findText("Print to File (PDF)");
@@ -41,6 +42,11 @@ void PrintingJourney::PrintToFileWhenAsked(const std::string& path) {
             if (edit->objectName() == "filename") name = edit;
         ASSERT_NE(name, nullptr) << "the dialog has a file name field";
         Fill(*name, QString::fromStdString(path));
+        if (copies > 0) {
+            QSpinBox* field = dialog.findChild<QSpinBox*>(QStringLiteral("copies"));
+            ASSERT_NE(field, nullptr) << "the dialog has a copies field";
+            Fill(*field, QString::number(copies));
+        }
         Press(dialog, "Print");
     });
 }
