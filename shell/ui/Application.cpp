@@ -28,6 +28,7 @@
 #include "core/units/Units.h"
 #include "graphics/Cursors.h"
 #include "graphics/FontTable.h"
+#include "graphics/ui/FontAndColourDialogs.h"
 #include "model/loads/AnalysisRequest.h"
 #include "model/records/FrameModel.h"
 #include "model/steps/StepManager.h"
@@ -209,6 +210,11 @@ void TAppBase::AddModelMenuTables() {
 void TAppBase::AddWindowMenuTables() {
     AddTable(clipCommands_.Table());
     AddTable(plotCommands_.Table());
+    preferencesCommand_.SetReportFont({&printerSettings_.font, [this](TFontSpec& font) {
+                                           if (ui::ChooseFont(font, QApplication::activeWindow()) != 1) return false;
+                                           if (reportWindow_) reportWindow_->TakeReportFont(font);
+                                           return true;
+                                       }});
     AddTable(preferencesCommand_.Table());
     AddTable(viewSettingsCommands_.Table());
     AddTable(modelWindowFont_.Table());

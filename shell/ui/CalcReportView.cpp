@@ -124,6 +124,8 @@ TCommandTable OVReportView::EditTable() {
     };
 }
 
+void OVReportView::TakeReportFont(const TFontSpec& font) { text_->SetReportFont(font); }
+
 int OVReportView::BeginOutput() {
     if (plat::CurrentKeyState().IsDown(plat::Key::F7))
         writer_.Open({GetTableFont(FontEntry::Default).logFont.FaceName(), kBatchPoints, 0});

@@ -41,6 +41,8 @@ public:
     // The format bar's commands and its boxes' owner; the bar shows while the window is
     // the active one.
     TReportFormatCommands& FormatCommands() { return formatCommands_; }
+    // The report printing font chosen in the Preferences dialog.
+    void TakeReportFont(const TFontSpec& font);
 
     void Invalidate() override {}
     void Activate() override;
