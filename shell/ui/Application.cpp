@@ -186,6 +186,10 @@ void TAppBase::AddModelMenuTables() {
     AddTable(document_.FileTable());
     AddTable(exchangeCommands_.Table());
     AddTable(recentFileCommands_.Table());
+    // The report's rich-text batches take the new paper and margins.
+    printCommands_.SetPageSetupDone([this] {
+        if (reportWindow_) reportWindow_->SetPageLayout(printerSettings_);
+    });
     AddTable(printCommands_.Table());
     AddTable(findMembers_.Table());
     AddTable(undoCommands_.Table());
@@ -355,6 +359,7 @@ void TAppBase::CreateModelWindows() {
         if (kind == kReportWindow) {
             reportWindow_ = new OVReportView;
             reportWindow_->PrintTarget().SetPrinterSettings(&printerSettings_);
+            reportWindow_->SetPageLayout(printerSettings_);
             reportWindow_->FormatCommands().SetFormatBar(formatBar_);
             document_.Data().CalcLog().SetCurrentReportView(reportWindow_);
             view = reportWindow_;

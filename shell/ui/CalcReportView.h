@@ -3,7 +3,9 @@
 // writes. A batch begun with F7 held goes into an RTF document in memory instead, which
 // is appended to the window in one piece when the batch ends.
 #include <memory>
+#include <optional>
 
+#include "print/PrinterSettings.h"
 #include "report/CalcLog.h"
 #include "report/rtf/RtfWriter.h"
 #include "document/Document.h"
@@ -88,6 +90,8 @@ private:
     TRtfWriter writer_;
     std::unique_ptr<TRtfStreamTarget> windowTarget_;
     TRtfStreamTarget* rtfTarget_ = nullptr;
+    // The page setup's paper and margins, for the rich-text batches.
+    std::optional<TPrinterSettings> pageLayout_;
     TDocument* document_ = nullptr;
     TReportPrintTarget printTarget_;
     TReportFormatCommands formatCommands_;

@@ -1,12 +1,8 @@
 // Printing as File > Page Setup set it up: A4 turned to landscape with margins of 20 mm
 // prints the Frame window and the Joints sheet on landscape pages, every text inside the
 // margins, as many copies as the Print dialog asks for.
-#include <QDoubleSpinBox>
 #include <QFile>
-#include <QRadioButton>
 
-#include "print/PrinterSettings.h"
-#include "shell/ui/Application.h"
 #include "tests/journeys/PrintSteps.h"
 #include "tests/support/PdfProbe.h"
 
@@ -18,21 +14,6 @@ constexpr double kMarginMm = 20;
 
 class PrintAsSetUp : public PrintingJourney {
 protected:
-    void SetUpLandscapeA4WithMargins() {
-        WhenOpens([this](QWidget& dialog) {
-            for (const char* name : {"leftMargin", "topMargin", "rightMargin", "bottomMargin"}) {
-                auto* field = dialog.findChild<QDoubleSpinBox*>(QString::fromLatin1(name));
-                ASSERT_NE(field, nullptr) << name;
-                Fill(*field, QString::number(kMarginMm));
-            }
-            Press(dialog.findChild<QRadioButton*>(QStringLiteral("landscape")));
-            Press(dialog, "OK");
-        });
-        Menu({"File", "Page Setup..."});
-        ASSERT_EQ(PendingWindows(), 0u);
-        ASSERT_EQ(App().PrinterSettings().orientation, TPrinterSettings::kLandscape);
-    }
-
     // Prints the active window by File > Print... into `name` with two copies; the file.
     QString PrintTwoCopies(const std::string& name) {
         const std::string pdf = File(name);
@@ -70,7 +51,7 @@ protected:
 
 TEST_F(PrintAsSetUp, TheFrameWindowAndTheJointsSheetPrintLandscapeTwiceWithinTheMargins) {
     Start(Sample("building.bwd"));
-    SetUpLandscapeA4WithMargins();
+    SetUpLandscapeWithMargins(kMarginMm);
 
     Menu({"Window", "1 Frame"});
     const QString frame = PrintTwoCopies("frame.pdf");

@@ -1,13 +1,17 @@
 #include "tests/journeys/PrintSteps.h"
 
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 
+#include "print/PrinterSettings.h"
 #include "resources/dialogs/DialogIds.h"
+#include "shell/ui/Application.h"
 
 namespace bw::journey {
 
@@ -49,6 +53,21 @@ void PrintingJourney::PrintToFileWhenAsked(const std::string& path, int copies) 
         }
         Press(dialog, "Print");
     });
+}
+
+void PrintingJourney::SetUpLandscapeWithMargins(double mm) {
+    WhenOpens([this, mm](QWidget& dialog) {
+        for (const char* name : {"leftMargin", "topMargin", "rightMargin", "bottomMargin"}) {
+            auto* field = dialog.findChild<QDoubleSpinBox*>(QString::fromLatin1(name));
+            ASSERT_NE(field, nullptr) << name;
+            Fill(*field, QString::number(mm));
+        }
+        Press(dialog.findChild<QRadioButton*>(QStringLiteral("landscape")));
+        Press(dialog, "OK");
+    });
+    Menu({"File", "Page Setup..."});
+    ASSERT_EQ(PendingWindows(), 0u);
+    ASSERT_EQ(App().PrinterSettings().orientation, TPrinterSettings::kLandscape);
 }
 
 bool PrintingJourney::PrintPreviewInto(const std::string& path) {
