@@ -9,7 +9,7 @@
 namespace bw {
 
 class TBWPrintListView;
-class TPrinterSettings;
+struct TPrinterSettings;
 
 class TPrintCommands {
 public:
