@@ -7,12 +7,14 @@
 
 #include "core/files/BinaryDataFile.h"
 #include "core/files/PlatformFile.h"
+#include "controls/Messages.h"
 #include "platform/MessageBox.h"
 #include "platform/qt/QtPrinting.h"
 #include "print/PrinterSettings.h"
 #include "print/ui/PageTitles.h"
 #include "print/ui/PrintColoursDialog.h"
 #include "print/ui/PrintPreview.h"
+#include "resources/StringIds.h"
 
 namespace bw {
 
@@ -59,8 +61,15 @@ void ShowPrintFileError(int error, const std::string& path) {
 
 int PrintPagesKeepingTheFile(plat::PrintHooks& hooks, QPrinter& printer, plat::PrintInfo& info) {
     const std::string target = printer.outputFileName().toStdString();
-    if (target.empty() || printer.outputFormat() != QPrinter::PdfFormat)
-        return plat::qt::PrintPages(hooks, printer, info);
+    if (target.empty() || printer.outputFormat() != QPrinter::PdfFormat) {
+        const int printed = plat::qt::PrintPages(hooks, printer, info);
+        // Every job prints its first page at least: none means that the printer would
+        // not start or finish it, which is said rather than nothing at all.
+        if (printed == 0)
+            MessageByIdWithArgs(texts::PrinterMessages::PrinterRefused, printer.printerName().toStdString(), {}, {}, {},
+                                MB_OK, MB_ICONEXCLAMATION);
+        return printed;
+    }
     std::string temporary;
     int fd = -1;
     if (const int error = CreateReplacementOf(target, temporary, fd)) {
