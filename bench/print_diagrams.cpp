@@ -117,7 +117,7 @@ void PrintBuildingDiagrams(benchmark::State& state) {
     QTemporaryDir dir;
     TPrinterSettings settings;
     TBWPrintListView view(&settings);
-    std::unique_ptr<QPrinter> printer = NewTargetPrinter(view);
+    std::unique_ptr<QPrinter> printer = NewTargetPrinter(view.GetPrinterSettings());
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(dir.filePath("diagrams.pdf"));
 

@@ -125,7 +125,7 @@ void PrintBuildingSummary(benchmark::State& state) {
     TPrinterSettings settings;
     TBWPrintListView view(&settings);
 
-    std::unique_ptr<QPrinter> printer = NewTargetPrinter(view);
+    std::unique_ptr<QPrinter> printer = NewTargetPrinter(view.GetPrinterSettings());
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(dir.filePath("summary.pdf"));
 

@@ -32,8 +32,8 @@ constexpr int kAxialSignKinds[] = {5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 2
 
 }  // namespace
 
-TPreferencesDialog::TPreferencesDialog(TDrawingPreferences& preferences)
-    : TDialog(ids::kTemplate), preferences_(preferences) {}
+TPreferencesDialog::TPreferencesDialog(TDrawingPreferences& preferences, TReportFontChoice reportFont)
+    : TDialog(ids::kTemplate), preferences_(preferences), reportFont_(std::move(reportFont)) {}
 
 bool TPreferencesDialog::OnInitDialog() {
     TDialog::OnInitDialog();
@@ -42,7 +42,24 @@ bool TPreferencesDialog::OnInitDialog() {
     Item(ids::Perspective).SetCheck(preferences_.perspective ? 1 : 0);
     Item(ids::Cumulative).Show(false);
     Item(ids::Tips).SetCheck(preferences_.tips ? 1 : 0);
+    Item(ids::PrintingFont).Enable(reportFont_.font && reportFont_.choose);
+    ShowReportFont();
     return true;
+}
+
+void TPreferencesDialog::ShowReportFont() {
+    const TFontSpec* font = reportFont_.font;
+    Item(ids::PrintingFace).SetText(font ? font->logFont.FaceName() : std::string());
+    Item(ids::PrintingSize).SetText(font ? std::to_string(font->pointSize) : std::string());
+}
+
+void TPreferencesDialog::OnCommand(int id) {
+    if (id == ids::PrintingFont) {
+        // The font is the application's the moment it is chosen: Cancel keeps it.
+        if (reportFont_.font && reportFont_.choose && reportFont_.choose(*reportFont_.font)) ShowReportFont();
+        return;
+    }
+    TDialog::OnCommand(id);
 }
 
 void TPreferencesDialog::OnOK() {
@@ -57,8 +74,8 @@ void TPreferencesDialog::OnOK() {
     EndDialog(kIdOk);
 }
 
-bool RunPreferencesDialog(TDrawingPreferences& preferences) {
-    TPreferencesDialog dialog(preferences);
+bool RunPreferencesDialog(TDrawingPreferences& preferences, TReportFontChoice reportFont) {
+    TPreferencesDialog dialog(preferences, std::move(reportFont));
     return dialog.RunModal();
 }
 

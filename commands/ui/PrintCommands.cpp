@@ -8,7 +8,9 @@ namespace bw {
 
 TCommandTable TPrintCommands::Table() {
     return {
-        {cmd::FilePageSetup, [this] { settings_.PageSetup(); }, {}},
+        {cmd::FilePageSetup, [this] {
+             if (settings_.PageSetup() && pageSetupDone_) pageSetupDone_();
+         }, {}},
         {cmd::PrintSummary, [this] { listing_.PrintSummary(); },
          [this](TCommandUI& ui) { ui.Enable(listing_.PrintSummaryEnabled()); }},
     };

@@ -64,7 +64,7 @@ void TPreferencesCommand::Apply(const TDrawingPreferences& before, const TDrawin
 void TPreferencesCommand::Run() {
     const TDrawingPreferences before = Current();
     TDrawingPreferences after = before;
-    if (RunPreferencesDialog(after) && after != before) Apply(before, after);
+    if (RunPreferencesDialog(after, reportFont_) && after != before) Apply(before, after);
 }
 
 TCommandTable TPreferencesCommand::Table() { return {{cmd::ViewPreferences, [this] { Run(); }, {}}}; }

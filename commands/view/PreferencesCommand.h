@@ -15,6 +15,8 @@ public:
     TPreferencesCommand(TModelDocument& document, TWindowState& windows) : document_(document), windows_(windows) {}
 
     TCommandTable Table();
+    // The report printing font the dialog offers.
+    void SetReportFont(TReportFontChoice reportFont) { reportFont_ = std::move(reportFont); }
     // The dialog, and the preferences it changed put in force.
     void Run();
 
@@ -26,6 +28,7 @@ public:
 private:
     TModelDocument& document_;
     TWindowState& windows_;
+    TReportFontChoice reportFont_;
 };
 
 }  // namespace bw

@@ -427,10 +427,51 @@ TDrawContext::TBrushKey TDrawContext::EraseFill() const {
     return {TBrushKey::Solid, 0, ui::ToQColor(deviceBackColour_).rgb(), 0};
 }
 
-bool TDrawContext::Prepare(const TPenKey& pen, const TBrushKey& brush, bool copy) {
-    if (!Painting()) return false;
+namespace {
+constexpr QRgb kWhite = 0xFFFFFFFF;
+constexpr QRgb kBlack = 0xFF000000;
+}  // namespace
+
+void TDrawContext::SetBlackAndWhite(bool on, const TColour& paper) {
     FlushLines();
-    if (!stateValid_ || !(pen == appliedPen_)) {
+    blackAndWhite_ = on;
+    paper_ = ui::ToQColor(paper).rgb();
+    stateValid_ = false;
+}
+
+QRgb TDrawContext::Ink(QRgb colour) const {
+    if (!blackAndWhite_) return colour;
+    const QRgb rgb = colour & RGB_MASK;
+    return rgb == (paper_ & RGB_MASK) || rgb == (kWhite & RGB_MASK) ? kWhite : kBlack;
+}
+
+QImage TDrawContext::InkImage(const QImage& image) const {
+    if (!blackAndWhite_) return image;
+    QImage inked = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < inked.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(inked.scanLine(y));
+        for (int x = 0; x < inked.width(); ++x) line[x] = (Ink(line[x]) & RGB_MASK) | (line[x] & ~RGB_MASK);
+    }
+    return inked;
+}
+
+bool TDrawContext::Prepare(const TPenKey& colouredPen, const TBrushKey& colouredBrush, bool copy) {
+    if (!Painting()) return false;
+    TPenKey pen = colouredPen;
+    pen.ink = Ink(pen.ink);
+    pen.background = Ink(pen.background);
+    TBrushKey brush = colouredBrush;
+    // A plain fill in a colour keeps its shape as a hatch; one in black stays black, one
+    // of the paper white.
+    const bool plainFill =
+        brush.type == TBrushKey::Solid || (brush.type == TBrushKey::Pattern && brush.pattern == kSolidPattern);
+    const bool hatched =
+        blackAndWhite_ && plainFill && Ink(brush.ink) == kBlack && (brush.ink & RGB_MASK) != (kBlack & RGB_MASK);
+    brush.ink = Ink(brush.ink);
+    brush.background = Ink(brush.background);
+    FlushLines();
+    // The keys kept are the colours asked for: black and white only changes no key.
+    if (!stateValid_ || !(colouredPen == appliedPen_)) {
         switch (pen.type) {
             case TPenKey::Drawn: {
                 QPen drawn = ui::MakeDrawPen(pen.kind, pen.width, pen.style, QColor(pen.ink), QColor(pen.background));
@@ -442,9 +483,9 @@ bool TDrawContext::Prepare(const TPenKey& pen, const TBrushKey& brush, bool copy
             case TPenKey::Plain: painter_->setPen(QPen(QColor(pen.ink), 0, Qt::SolidLine, Qt::FlatCap)); break;
             case TPenKey::None: painter_->setPen(Qt::NoPen); break;
         }
-        appliedPen_ = pen;
+        appliedPen_ = colouredPen;
     }
-    if (!stateValid_ || !(brush == appliedBrush_)) {
+    if (!stateValid_ || !(colouredBrush == appliedBrush_)) {
         switch (brush.type) {
             case TBrushKey::Hollow: painter_->setBrush(Qt::NoBrush); break;
             case TBrushKey::Pattern:
@@ -453,7 +494,8 @@ bool TDrawContext::Prepare(const TPenKey& pen, const TBrushKey& brush, bool copy
                 break;
             case TBrushKey::Solid: painter_->setBrush(QColor(brush.ink)); break;
         }
-        appliedBrush_ = brush;
+        if (hatched) painter_->setBrush(QBrush(Qt::black, Qt::BDiagPattern));
+        appliedBrush_ = colouredBrush;
     }
     const QPainter::CompositionMode mode =
         copy || !rasterOps_ ? QPainter::CompositionMode_SourceOver : ui::CompositionOf(GetROP2());
@@ -523,7 +565,7 @@ bool TDrawContext::PrepareCopy() {
 }
 
 void TDrawContext::FillDeviceRect(const QRect& rect, const QColor& colour) {
-    if (PrepareCopy()) painter_->fillRect(rect, colour);
+    if (PrepareCopy()) painter_->fillRect(rect, QColor(Ink(colour.rgb())));
 }
 
 void TDrawContext::FillRectColour(const TIntRect& rect, const TColour& colour) {
@@ -632,7 +674,7 @@ void TDrawContext::DrawImage(const QImage& image, const TIntRect* destination, c
     const QRect from = source ? ui::ToQRect(*source) : image.rect();
     const QRect to = destination ? ui::ToQRect(*destination) : from;
     if (from.isEmpty() || to.isEmpty()) return;
-    painter_->drawImage(to, image, from);
+    painter_->drawImage(to, InkImage(image), from);
 }
 
 template <class Draw>
@@ -691,7 +733,7 @@ void TDrawContext::DrawPreparedTextOnBox(const TPreparedText& text, const TIntRe
     }
     const QImage* pixels =
         shaped->BoxPixels(QSize(area.right - area.left, area.bottom - area.top), baseline - area.top,
-                          PlainPen(textColour_).ink, ui::ToQColor(deviceBackColour_).rgb(),
+                          Ink(PlainPen(textColour_).ink), Ink(ui::ToQColor(deviceBackColour_).rgb()),
                           static_cast<const QImage*>(DrawingDevice())->format());
     if (!pixels) {
         TDrawTarget::DrawPreparedTextOnBox(text, box, baseline);

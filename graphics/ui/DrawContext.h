@@ -46,6 +46,10 @@ public:
     // The image's source part (all of it without one) stretched into the destination
     // (the source's place without one), as a plain copy.
     void DrawImage(const QImage& image, const TIntRect* destination, const TIntRect* source);
+    // Black and white only, for a page printed so: every pen, text and picture black but
+    // where it is white or `paper` (the window's background), which stays white; plain
+    // coloured fills become hatched, fills of the paper white.
+    void SetBlackAndWhite(bool on, const TColour& paper);
 
     void SetTarget(TDrawDevice* device) override;
     bool IsDrawing() const override { return device_ != nullptr; }
@@ -168,6 +172,9 @@ private:
     // are drawn and the painter copies; false outside a pass.
     bool PrepareCopy();
     void FillDeviceRect(const QRect& rect, const QColor& colour);
+    // The colour drawn for `colour`: itself, or black or white when black and white only.
+    QRgb Ink(QRgb colour) const;
+    QImage InkImage(const QImage& image) const;
     // The rectangle a pen-outlined shape is given so that it covers left..right-1.
     static QRect OutlinedRect(const TIntRect& rect, const TPenKey& pen);
     void DrawRectangle(const TIntRect& rect, const TPenKey& pen);
@@ -188,6 +195,8 @@ private:
     // The pass draws with its own painter into an image at one device pixel a pixel, which
     // takes copied pixels as it would have drawn them.
     bool plainImage_ = false;
+    bool blackAndWhite_ = false;
+    QRgb paper_ = 0;
     QRegion baseClip_;
     bool hasBaseClip_ = false;
 

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QTransform>
+#include <algorithm>
 #include <cmath>
 
 namespace plat::qt {
@@ -56,14 +57,20 @@ int PrintPages(PrintHooks& hooks, QPrinter& printer, PrintInfo& info) {
     if (!painter.begin(&printer)) return 0;
     QtPrintDevice device(painter, printer);
     hooks.OnBeginPrinting(device, info);
+    // A printer that cannot make copies itself (a PDF file) is sent every copy; a preview
+    // shows one.
+    const int copies = info.preview || printer.supportsMultipleCopies() ? 1 : std::max(1, printer.copyCount());
+    const int together = printer.collateCopies() ? 1 : copies;
     int printed = 0;
-    for (int page = info.FromPage(); page <= info.ToPage(); ++page) {
+    // One sheet of the page; false when the job has no such page. `probing` lets a job
+    // whose last page is unknown stop there.
+    auto sheet = [&](int page, bool probing) {
         info.currentPage = page;
-        info.continuePrinting = info.dialog.maxPage != kUnknownLastPage || page == info.FromPage();
+        info.continuePrinting = !probing || info.dialog.maxPage != kUnknownLastPage || page == info.FromPage();
         // Every page starts from the device's own mapping.
         device.SetMapping({});
         hooks.OnPrepareDC(device, &info);
-        if (!info.continuePrinting) break;
+        if (!info.continuePrinting) return false;
         if (printed > 0) printer.newPage();
         const PrinterMetrics m = device.Metrics();
         const PrintPoint topLeft = device.DeviceToLogical({0, 0});
@@ -71,7 +78,16 @@ int PrintPages(PrintHooks& hooks, QPrinter& printer, PrintInfo& info) {
         info.drawRect = {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
         hooks.OnPrint(device, info);
         ++printed;
+        return true;
+    };
+    int lastPage = info.FromPage() - 1;
+    for (int page = info.FromPage(); page <= info.ToPage(); ++page) {
+        if (!sheet(page, true)) break;
+        lastPage = page;
+        for (int copy = 2; copy <= together; ++copy) sheet(page, false);
     }
+    for (int copy = 2; together == 1 && copy <= copies; ++copy)
+        for (int page = info.FromPage(); page <= lastPage; ++page) sheet(page, false);
     hooks.OnEndPrinting(device, info);
     return painter.end() ? printed : 0;
 }
@@ -181,6 +197,8 @@ bool QtPageSetup::Run(PageSetupRecord& record) {
 }
 
 void QtPageSetup::SelectPrinter(const PageSetupRecord& record) { WritePrinter(printer_, record, false); }
+
+void ApplyToPrinter(QPrinter& printer, const PageSetupRecord& record) { WritePrinter(printer, record, false); }
 
 QPrinter* ApplicationPrinter() {
     auto* qtSetup = dynamic_cast<QtPageSetup*>(&PageSetup());

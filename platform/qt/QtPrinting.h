@@ -37,7 +37,8 @@ private:
 QtPrintDevice* AsQtDevice(PrintDevice& device);
 
 // Runs begin, the pages of the job's range and end on the printer, which must not be
-// painting yet. The answer is the number of pages printed.
+// painting yet; a printer that cannot make copies gets each of them, collated or not as
+// it is set. The answer is the number of sheets printed.
 int PrintPages(PrintHooks& hooks, QPrinter& printer, PrintInfo& info);
 
 // What prints the pages of a prepared job; PrintPages by default.
@@ -66,6 +67,10 @@ private:
     QPrinter printer_;
     DialogRunner runner_;
 };
+
+// The record's paper, orientation, copies and colour mode made the printer's; its margins
+// stay the printer's least ones, inside which the program lays out its own.
+void ApplyToPrinter(QPrinter& printer, const PageSetupRecord& record);
 
 // The printer of the page-setup service in force; null when that is not a Qt one.
 QPrinter* ApplicationPrinter();

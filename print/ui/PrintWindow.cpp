@@ -3,24 +3,22 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPainter>
 
 #include "core/files/BinaryDataFile.h"
 #include "core/files/PlatformFile.h"
+#include "controls/Messages.h"
 #include "platform/MessageBox.h"
 #include "platform/qt/QtPrinting.h"
 #include "print/PrinterSettings.h"
 #include "print/ui/PageTitles.h"
 #include "print/ui/PrintColoursDialog.h"
 #include "print/ui/PrintPreview.h"
+#include "resources/StringIds.h"
 
 namespace bw {
 
 namespace {
-
-constexpr double kTwipsPerPoint = 20.0;
 
 TPrintTarget* currentTarget = nullptr;
 
@@ -63,8 +61,15 @@ void ShowPrintFileError(int error, const std::string& path) {
 
 int PrintPagesKeepingTheFile(plat::PrintHooks& hooks, QPrinter& printer, plat::PrintInfo& info) {
     const std::string target = printer.outputFileName().toStdString();
-    if (target.empty() || printer.outputFormat() != QPrinter::PdfFormat)
-        return plat::qt::PrintPages(hooks, printer, info);
+    if (target.empty() || printer.outputFormat() != QPrinter::PdfFormat) {
+        const int printed = plat::qt::PrintPages(hooks, printer, info);
+        // Every job prints its first page at least: none means that the printer would
+        // not start or finish it, which is said rather than nothing at all.
+        if (printed == 0)
+            MessageByIdWithArgs(texts::PrinterMessages::PrinterRefused, printer.printerName().toStdString(), {}, {}, {},
+                                MB_OK, MB_ICONEXCLAMATION);
+        return printed;
+    }
     std::string temporary;
     int fd = -1;
     if (const int error = CreateReplacementOf(target, temporary, fd)) {
@@ -94,15 +99,9 @@ int PrintPagesKeepingTheFile(plat::PrintHooks& hooks, QPrinter& printer, plat::P
 
 TPrintTarget* CurrentPrintTarget() { return currentTarget; }
 
-std::unique_ptr<QPrinter> NewTargetPrinter(const TPrintTarget& target) {
+std::unique_ptr<QPrinter> NewTargetPrinter(const TPrinterSettings* settings) {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    if (const TPrinterSettings* settings = target.GetPrinterSettings()) {
-        const QSizeF paper(settings->PaperWidth() / kTwipsPerPoint, settings->PaperHeight() / kTwipsPerPoint);
-        if (paper.width() > 0 && paper.height() > 0)
-            printer->setPageSize(QPageSize(paper, QPageSize::Point, QString(), QPageSize::ExactMatch));
-        printer->setPageOrientation(settings->orientation == TPrinterSettings::kLandscape ? QPageLayout::Landscape
-                                                                                           : QPageLayout::Portrait);
-    }
+    if (settings) plat::qt::ApplyToPrinter(*printer, settings->FillPageSetup());
     return printer;
 }
 
@@ -124,19 +123,31 @@ void PrintWindowCommand(TPrintTarget* target, QWidget* view, std::function<void(
             return true;
         };
     }
-    ShowPrintPreview(std::move(request), NewTargetPrinter(*target));
+    ShowPrintPreview(std::move(request), NewTargetPrinter(target->GetPrinterSettings()));
 }
 
 int PrintTargetPages(TPrintTarget& target, QWidget* view) {
-    std::unique_ptr<QPrinter> printer = NewTargetPrinter(target);
+    std::unique_ptr<QPrinter> printer = NewTargetPrinter(target.GetPrinterSettings());
     return plat::qt::RunPrintJob(target, *printer, view, true, PrintPagesKeepingTheFile);
+}
+
+QRect TPaintedPagesTarget::PageArea(plat::PrintDevice& device, plat::PrintInfo& info) const {
+    const plat::PrinterMetrics m = device.Metrics();
+    const QRect printable(0, 0, m.printableWidth, m.printableHeight);
+    if (!GetPrinterSettings()) return printable;
+    // The margin rectangle counts from the sheet's corner in device pixels while the
+    // device keeps its own mapping, as it does until the first page is prepared.
+    TPrintPage page(&info, &device, GetPrinterSettings());
+    const TIntRect r = page.GetMarginRect();
+    const QRect margins(QPoint(r.left - m.offsetX, r.top - m.offsetY), QPoint(r.right - m.offsetX - 1, r.bottom - m.offsetY - 1));
+    return margins.intersected(printable);
 }
 
 void TPaintedPagesTarget::OnBeginPrinting(plat::PrintDevice& device, plat::PrintInfo& info) {
     plat::qt::QtPrintDevice* qt = plat::qt::AsQtDevice(device);
     if (!qt) return;
     // The real page count is known only now; the dialog's range takes it.
-    SetPageCount(layout_ ? layout_(qt->Printer()) : 1);
+    SetPageCount(layout_ ? layout_(qt->Printer(), PageArea(device, info)) : 1);
     info.dialog.maxPage = GetPageCount();
     if (info.dialog.toPage > info.dialog.maxPage) info.dialog.toPage = info.dialog.maxPage;
 }

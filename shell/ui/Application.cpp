@@ -29,6 +29,7 @@
 #include "core/units/Units.h"
 #include "graphics/Cursors.h"
 #include "graphics/FontTable.h"
+#include "graphics/ui/FontAndColourDialogs.h"
 #include "model/loads/AnalysisRequest.h"
 #include "model/records/FrameModel.h"
 #include "model/steps/StepManager.h"
@@ -186,6 +187,10 @@ void TAppBase::AddModelMenuTables() {
     AddTable(document_.FileTable());
     AddTable(exchangeCommands_.Table());
     AddTable(recentFileCommands_.Table());
+    // The report's rich-text batches take the new paper and margins.
+    printCommands_.SetPageSetupDone([this] {
+        if (reportWindow_) reportWindow_->SetPageLayout(printerSettings_);
+    });
     AddTable(printCommands_.Table());
     AddTable(findMembers_.Table());
     AddTable(undoCommands_.Table());
@@ -210,6 +215,11 @@ void TAppBase::AddModelMenuTables() {
 void TAppBase::AddWindowMenuTables() {
     AddTable(clipCommands_.Table());
     AddTable(plotCommands_.Table());
+    preferencesCommand_.SetReportFont({&printerSettings_.font, [this](TFontSpec& font) {
+                                           if (ui::ChooseFont(font, QApplication::activeWindow()) != 1) return false;
+                                           if (reportWindow_) reportWindow_->TakeReportFont(font);
+                                           return true;
+                                       }});
     AddTable(preferencesCommand_.Table());
     AddTable(viewSettingsCommands_.Table());
     AddTable(modelWindowFont_.Table());
@@ -351,6 +361,7 @@ void TAppBase::CreateModelWindows() {
         if (kind == kReportWindow) {
             reportWindow_ = new OVReportView;
             reportWindow_->PrintTarget().SetPrinterSettings(&printerSettings_);
+            reportWindow_->SetPageLayout(printerSettings_);
             reportWindow_->FormatCommands().SetFormatBar(formatBar_);
             document_.Data().CalcLog().SetCurrentReportView(reportWindow_);
             view = reportWindow_;
@@ -376,12 +387,19 @@ void TAppBase::CreateModelWindows() {
             model->Output().SetGeometryExporter(geometryExporter_.Exporter());
             view = model;
         }
-        else if (kind == kDataWindow)
-            view = new TDataSheetWindowView(WindowSettingsSection(kind), document_.Data(), windowState_);
-        else if (kind == kResultWindow)
-            view = new TResultWindowView(WindowSettingsSection(kind), document_.Data(), windowState_);
-        else if (kind == kCalcWindow)
-            view = new TBWCalcView(WindowSettingsSection(kind), document_.Data(), windowState_, calcDocument_);
+        else if (kind == kDataWindow || kind == kResultWindow) {
+            TSheetWindowView* sheets = nullptr;
+            if (kind == kDataWindow)
+                sheets = new TDataSheetWindowView(WindowSettingsSection(kind), document_.Data(), windowState_);
+            else sheets = new TResultWindowView(WindowSettingsSection(kind), document_.Data(), windowState_);
+            sheets->Sheets().SetPrinterSettings(&printerSettings_);
+            view = sheets;
+        }
+        else if (kind == kCalcWindow) {
+            auto* calc = new TBWCalcView(WindowSettingsSection(kind), document_.Data(), windowState_, calcDocument_);
+            calc->SheetView().PrintTarget().SetPrinterSettings(&printerSettings_);
+            view = calc;
+        }
         else view = new TEmptyModelView(kind, WindowSettingsSection(kind));
         auto* child = new TChildFrame(view, QString::fromStdString(WindowKindTitle(kind)), frame_->Menus());
         child->setObjectName(QStringLiteral("window%1").arg(kind));

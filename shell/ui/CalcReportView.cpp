@@ -132,9 +132,13 @@ TCommandTable OVReportView::EditTable() {
     };
 }
 
+void OVReportView::TakeReportFont(const TFontSpec& font) { text_->SetReportFont(font); }
+
 int OVReportView::BeginOutput() {
-    if (plat::CurrentKeyState().IsDown(plat::Key::F7))
+    if (plat::CurrentKeyState().IsDown(plat::Key::F7)) {
+        if (pageLayout_) writer_.SetPageLayout(*pageLayout_);
         writer_.Open({GetTableFont(FontEntry::Default).logFont.FaceName(), kBatchPoints, 0});
+    }
     return text_->BeginOutput();
 }
 
@@ -148,7 +152,10 @@ int OVReportView::ResetDocument() { return writer_.IsOpen() ? writer_.Reset() : 
 int OVReportView::PageBreak() { return writer_.IsOpen() ? writer_.PageBreak() : text_->PageBreak(); }
 
 int OVReportView::SetPageLayout(const TPrinterSettings& settings) {
-    return writer_.IsOpen() ? writer_.SetPageLayout(settings, 1) : text_->SetPageLayout(settings);
+    if (writer_.IsOpen()) return writer_.SetPageLayout(settings, 1);
+    // Every rich-text batch to come is laid out on this page.
+    pageLayout_ = settings;
+    return text_->SetPageLayout(settings);
 }
 
 int OVReportView::Indent(int points) { return writer_.IsOpen() ? writer_.Indent(points) : text_->Indent(points); }

@@ -3,7 +3,9 @@
 // writes. A batch begun with F7 held goes into an RTF document in memory instead, which
 // is appended to the window in one piece when the batch ends.
 #include <memory>
+#include <optional>
 
+#include "print/PrinterSettings.h"
 #include "report/CalcLog.h"
 #include "report/rtf/RtfWriter.h"
 #include "document/Document.h"
@@ -42,6 +44,8 @@ public:
     // The format bar's commands and its boxes' owner; the bar shows while the window is
     // the active one.
     TReportFormatCommands& FormatCommands() { return formatCommands_; }
+    // The report printing font chosen in the Preferences dialog.
+    void TakeReportFont(const TFontSpec& font);
 
     void Invalidate() override {}
     void Activate() override;
@@ -87,6 +91,8 @@ private:
     TRtfWriter writer_;
     std::unique_ptr<TRtfStreamTarget> windowTarget_;
     TRtfStreamTarget* rtfTarget_ = nullptr;
+    // The page setup's paper and margins, for the rich-text batches.
+    std::optional<TPrinterSettings> pageLayout_;
     TDocument* document_ = nullptr;
     TReportPrintTarget printTarget_;
     TReportFormatCommands formatCommands_;

@@ -74,6 +74,8 @@ void TModelViewOutput::Print() {
 }
 
 TModelPrintTarget::TModelPrintTarget(BWThreeDView& view) : view_(view) {
+    // The preview's Colours button may turn the page black and white.
+    SetOffersColourChoice(true);
     titles_.source = [this] {
         TPageTitleSource source;
         source.frameText = view_.GetFrameTitle();
@@ -94,6 +96,7 @@ void TModelPrintTarget::OnPrint(plat::PrintDevice& device, plat::PrintInfo& info
     TDrawDevice target(qt->Painter());
     TDrawContextOnDC context;
     if (!context.BeginFor(&target, &view_, false)) return;
+    context.Context()->SetBlackAndWhite(BlackAndWhite(), view_.ViewBackground());
     view_.Output().DrawIntoPage(*context.Context(), {body.left(), body.top(), body.right(), body.bottom()});
 }
 

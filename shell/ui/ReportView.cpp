@@ -83,15 +83,26 @@ void TReportView::FlushChange() {
 
 QTextCharFormat TReportView::DefaultCharFormat() const {
     QTextCharFormat format;
-    format.setFontPointSize(10);
+    format.setFontPointSize(reportPoints_ > 0 ? reportPoints_ : 10);
     format.setFontWeight(QFont::Normal);
     format.setFontItalic(false);
     format.setFontUnderline(false);
     format.setFontStrikeOut(false);
-    format.setFontFamilies({QString::fromStdString(GetTableFont(FontEntry::Default).logFont.FaceName())});
+    format.setFontFamilies({QString::fromStdString(
+        !reportFace_.empty() ? reportFace_ : GetTableFont(FontEntry::Default).logFont.FaceName())});
     format.setProperty(kCharOffsetTwips, 0);
     format.setVerticalAlignment(QTextCharFormat::AlignNormal);
     return format;
+}
+
+void TReportView::SetReportFont(const TFontSpec& font) {
+    reportFace_ = font.logFont.FaceName();
+    reportPoints_ = font.pointSize;
+    QTextCharFormat change;
+    const QTextCharFormat chars = DefaultCharFormat();
+    change.setFontFamilies(chars.fontFamilies().toStringList());
+    change.setFontPointSize(chars.fontPointSize());
+    mergeCurrentCharFormat(change);
 }
 
 void TReportView::ResetFormats(bool /*plainText*/) {

@@ -31,8 +31,11 @@ public:
     // default character format, the default paragraph format, the caret at the start, no
     // undo and not modified.
     void ResetFormats(bool plainText);
-    // 10 points in the face of font 1 of the program's font table, automatic colour.
+    // 10 points in the face of font 1 of the program's font table, automatic colour; the
+    // face and size of the report printing font once one is given.
     QTextCharFormat DefaultCharFormat() const;
+    // The report printing font: what is written from now on, and the default format.
+    void SetReportFont(const TFontSpec& font);
     // Turns bold, italic or underline (a CharMask bit) on or off in the selection; on a
     // selection that mixes it, on throughout.
     void ToggleEffect(int effect);
@@ -110,6 +113,8 @@ private:
     // The press that brought the focus back, until its button is released.
     bool eatingClick_ = false;
     QTextBlockFormat defaultBlock_;
+    std::string reportFace_;
+    int reportPoints_ = 0;
 };
 
 }  // namespace bw

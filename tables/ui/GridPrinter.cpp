@@ -19,9 +19,14 @@ double TGridPrinter::Scale(QPagedPaintDevice& device) const {
     return device.logicalDpiX() / kScreenPixelsPerInch;
 }
 
+QRect TGridPrinter::DeviceArea(QPagedPaintDevice& device) const {
+    return area_.isEmpty() ? QRect(0, 0, device.width(), device.height()) : area_;
+}
+
 QRect TGridPrinter::PageRect(QPagedPaintDevice& device) const {
     const double scale = Scale(device);
-    return QRect(0, 0, static_cast<int>(device.width() / scale), static_cast<int>(device.height() / scale));
+    const QRect area = DeviceArea(device);
+    return QRect(0, 0, static_cast<int>(area.width() / scale), static_cast<int>(area.height() / scale));
 }
 
 TGridPrinter::TPlan TGridPrinter::Plan(QPagedPaintDevice& device) {
@@ -102,6 +107,7 @@ void TGridPrinter::PrintPage(QPainter& painter, QPagedPaintDevice& device, int n
     const int blocks = static_cast<int>(layout_.RowBlocks.size());
     painter.save();
     painter.resetTransform();
+    painter.translate(DeviceArea(device).topLeft());
     const double scale = Scale(device);
     painter.scale(scale, scale);
     painter.setFont(font_);
@@ -113,9 +119,11 @@ void TGridPrinter::PrintPage(QPainter& painter, QPagedPaintDevice& device, int n
 
 TGridPrintTarget::TGridPrintTarget(TMakePrinter make)
     : TPaintedPagesTarget(
-          [this](QPrinter& printer) {
+          [this](QPrinter& printer, const QRect& area) {
               job_ = make_();
-              return job_ ? job_->Layout(printer) : 0;
+              if (!job_) return 0;
+              job_->SetPageArea(area);
+              return job_->Layout(printer);
           },
           [this](QPainter& painter, QPrinter& printer, const TPrintPage& page) {
               if (job_) job_->PrintPage(painter, printer, page.GetCurrentPage());

@@ -27,6 +27,9 @@ public:
     // `font` is the grid's font at zoom 100; the page is laid out in screen pixels.
     TGridPrinter(TGridCore& core, const QFont& font) : core_(core), font_(font) {}
     void SetTitleDrawer(TTitleDrawer drawer) { titles_ = std::move(drawer); }
+    // The part of each page the grid and its titles take, in device pixels; the whole
+    // device while it is empty.
+    void SetPageArea(const QRect& area) { area_ = area; }
 
     // The pages of the grid on the device; 0 when there is nothing to print.
     int PageCount(QPagedPaintDevice& device);
@@ -48,6 +51,8 @@ private:
 
     TPlan Plan(QPagedPaintDevice& device);
     void PaintPage(QPainter& painter, const TPlan& plan, int rowBlock, int columnBand) const;
+    QRect DeviceArea(QPagedPaintDevice& device) const;
+    // The page area in the screen pixels the grid is laid out in.
     QRect PageRect(QPagedPaintDevice& device) const;
     double Scale(QPagedPaintDevice& device) const;
 
@@ -57,6 +62,7 @@ private:
     TGridColours colours_;
     TTitleDrawer titles_;
     TPlan layout_;
+    QRect area_;
 };
 
 // The print target of a sheet: each job lays out a grid printer that `make` gives. Its

@@ -56,6 +56,8 @@ public:
     std::string PrintTitle() const override { return WindowTitle(); }
     QRect DrawPageTitles(QPainter& painter, const QRect& page, int pageNumber, int pageCount) override;
     QMenu* MakeGridMenu(const TGridContextMenu& choice, QWidget* parent) override;
+    const TPrinterSettings* PrinterSettings() const override { return printerSettings_; }
+    void SetPrinterSettings(const TPrinterSettings* settings) { printerSettings_ = settings; }
     using TMenuMaker = std::function<QMenu*(const TGridContextMenu&, QWidget*)>;
     void SetMenuMaker(TMenuMaker maker) { menuMaker_ = std::move(maker); }
 
@@ -75,6 +77,7 @@ private:
     TSheetViewMaker makeSheetView_;
     std::function<std::string()> frameTitle_;
     TMenuMaker menuMaker_;
+    const TPrinterSettings* printerSettings_ = nullptr;
     QTabBar* tabs_;
     QStackedWidget* stack_;
 };

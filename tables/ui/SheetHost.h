@@ -12,6 +12,8 @@ class QWidget;
 
 namespace bw {
 
+struct TPrinterSettings;
+
 class ISheetHost {
 public:
     virtual ~ISheetHost() = default;
@@ -27,6 +29,8 @@ public:
     // The grid's pop-up menu from the menu resources, its items wired to the command route;
     // none when the window has no menus.
     virtual QMenu* MakeGridMenu(const TGridContextMenu& choice, QWidget* parent) = 0;
+    // The paper and margins the sheets print on; none: the printer's own.
+    virtual const TPrinterSettings* PrinterSettings() const { return nullptr; }
 };
 
 }  // namespace bw

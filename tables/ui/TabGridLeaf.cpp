@@ -66,11 +66,14 @@ std::unique_ptr<TGridPrinter> TTabGridLeaf::MakeGridPrinter() {
 int TTabGridLeaf::Print(QPagedPaintDevice& device) { return MakeGridPrinter()->Print(device); }
 
 void TTabGridLeaf::PrintWindow() {
+    if (host_) printTarget_.SetPrinterSettings(host_->PrinterSettings());
     PrintWindowCommand(host_ ? &printTarget_ : nullptr, this, [this] { commands_.Execute(cmd::FilePrint); });
 }
 
 void TTabGridLeaf::PrintSheet() {
-    if (host_) PrintTargetPages(printTarget_, this);
+    if (!host_) return;
+    printTarget_.SetPrinterSettings(host_->PrinterSettings());
+    PrintTargetPages(printTarget_, this);
 }
 
 }  // namespace bw

@@ -28,7 +28,7 @@ TEST_F(PrintJourney, TheFrameWindowPreviewsAndPrintsItsPicture) {
     EXPECT_EQ(preview->Pages().pageCount(), 1);
     EXPECT_FALSE(BarEnabled(Bar::NextPage));
     EXPECT_FALSE(BarEnabled(Bar::Pages)) << "the Frame window prints one page, never two side by side";
-    EXPECT_FALSE(BarEnabled(Bar::Colours));
+    EXPECT_TRUE(BarEnabled(Bar::Colours)) << "the Frame window's page may print black and white";
     Shot(*preview, "print-preview-frame");
 
     PressBar(Bar::ZoomIn);

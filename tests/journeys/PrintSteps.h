@@ -15,8 +15,10 @@ protected:
     void PressBar(int id);
     bool BarEnabled(int id);
     // The Print dialog, answered as a user prints into a file: the PDF printer chosen,
-    // the file's name typed, then Print.
-    void PrintToFileWhenAsked(const std::string& path);
+    // the file's name typed (and the number of copies, when given), then Print.
+    void PrintToFileWhenAsked(const std::string& path, int copies = 0);
+    // File > Page Setup... on the page turned to landscape, with margins of `mm` all round.
+    void SetUpLandscapeWithMargins(double mm);
     // The preview's Print, answered so: true once the file is written.
     bool PrintPreviewInto(const std::string& path);
 };

@@ -120,6 +120,46 @@ TEST_F(QtPrinting, TheJobPrintsTheChosenRangeAndStopsWhenAHookSaysSo) {
     EXPECT_EQ(test::PdfPageCount(QString::fromStdString(path)), 2);
 }
 
+TEST_F(QtPrinting, APdfFileGetsEveryCopyCollatedOrPageByPage) {
+    struct Case {
+        bool collate;
+        std::vector<std::string> calls;
+    };
+    const Case cases[] = {
+        {true, {"begin", "print 2", "print 3", "print 2", "print 3", "end"}},
+        {false, {"begin", "print 2", "print 2", "print 3", "print 3", "end"}},
+    };
+    for (const Case& c : cases) {
+        const std::string path = dir.File("copies.pdf");
+        QPrinter printer(QPrinter::HighResolution);
+        UsePdf(printer, path, 10);
+        printer.setCopyCount(2);
+        printer.setCollateCopies(c.collate);
+        ASSERT_FALSE(printer.supportsMultipleCopies()) << "a PDF file cannot make copies itself";
+        NumberedPages target(&settings, 3);
+        plat::PrintInfo info;
+        ASSERT_TRUE(target.OnPreparePrinting(info));
+        info.dialog.fromPage = 2;
+        EXPECT_EQ(plat::qt::PrintPages(target, printer, info), 4) << c.collate;
+        EXPECT_EQ(target.calls, c.calls) << c.collate;
+        EXPECT_EQ(test::PdfPageCount(QString::fromStdString(path)), 4);
+        const std::optional<QString> last = test::PdfText(QString::fromStdString(path), 4, 4);
+        ASSERT_TRUE(last);
+        EXPECT_TRUE(last->contains(QStringLiteral("Page 3 of 3"))) << last->toStdString();
+    }
+}
+
+TEST_F(QtPrinting, APreviewShowsOneCopy) {
+    QPrinter printer(QPrinter::HighResolution);
+    UsePdf(printer, dir.File("preview.pdf"), 10);
+    printer.setCopyCount(3);
+    NumberedPages target(&settings, 2);
+    plat::PrintInfo info;
+    info.preview = true;
+    info.dialog.maxPage = 2;
+    EXPECT_EQ(plat::qt::PrintPages(target, printer, info), 2);
+}
+
 TEST_F(QtPrinting, HooksThatNeverSetAPageCountPrintOnePage) {
     class Unsized : public plat::PrintHooks {
     public:

@@ -85,3 +85,24 @@ TEST_F(PrintToFile, AFailedJobKeepsTheOlderFileAndSaysWhy) {
 
 }  // namespace
 }  // namespace bw
+
+namespace bw {
+namespace {
+
+TEST_F(PrintToFile, APrinterThatWouldNotStartTheJobSaysSo) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::NativeFormat);
+    printer.setPrinterName(QStringLiteral("NoSuchPrinter"));
+    TextPages pages(&settings, 2);
+    QPainter probe;
+    if (probe.begin(&printer)) {
+        probe.end();
+        GTEST_SKIP() << "this machine has a printer of that name";
+    }
+    EXPECT_EQ(plat::qt::RunPrintJob(pages, printer, nullptr, false, PrintPagesKeepingTheFile), 0);
+    ASSERT_EQ(platform.ShownTexts().size(), 1u);
+    EXPECT_NE(platform.ShownTexts()[0].find("could not print the job"), std::string::npos) << platform.ShownTexts()[0];
+}
+
+}  // namespace
+}  // namespace bw
