@@ -187,6 +187,14 @@ void BWFrameView::EnterAddMode(bool connected, bool spring) {
 
 void BWFrameView::EnterSelectMode() {
     adding_ = connected_ = keepAdding_ = spring_ = false;
+    TViewState* state = State();
+    if (!state || state->MouseMode() != kMousePick) return;
+    // The crosshair goes, and with the normal mode the mouse is given back to the other windows.
+    {
+        const TDrawScope scope(&TDrawWidget::DrawContext());
+        ShowCrossHair(state->LastMousePoint().x, state->LastMousePoint().y, false);
+    }
+    SetViewMouseMode(*state, kMouseNormal);
 }
 
 TCommandTable BWFrameView::OwnCommands() {
