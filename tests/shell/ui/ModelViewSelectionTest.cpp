@@ -91,7 +91,7 @@ TEST_F(ModelViewSelection, TheSelectCommandsSelectInTheirWindowAndThoseWithDialo
     ASSERT_TRUE(view->OnUpdateCommand(cmd::SelectJoint, ui));
     EXPECT_FALSE(ui.enabled) << "no dialog to ask for the number";
     std::vector<int> asked;
-    view->Selection().SetSelectByDialog([&](int rule, bool add, int kind) {
+    view->Selection().SetSelectByDialog([&](int rule, bool add, int kind, const TMemberShown&) {
         asked = {rule, add ? 1 : 0, kind};
         TSelectionEdit(model).AddJointToSet(1, kind, true);
         return true;
@@ -139,7 +139,7 @@ TEST_F(ModelViewSelection, ARefusedDialogSelectsNothingAndOnlyTheOfferedRulesAre
     auto view = Make(kFrameWindow);
     TFrameModel& model = document.Model();
     int asked = 0;
-    view->Selection().SetSelectByDialog([&](int, bool, int) {
+    view->Selection().SetSelectByDialog([&](int, bool, int, const TMemberShown&) {
         ++asked;
         return false;
     });
