@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QToolBar>
 
 #include "document/ModelDocument.h"
 #include "model/records/FrameModel.h"
@@ -48,6 +49,16 @@ protected:
         while (QWidget* popup = QApplication::activePopupWidget()) QTest::keyClick(popup, Qt::Key_Escape);
         Settle(20);
         return open;
+    }
+    QAction* SelectionBarButton(int position) {
+        for (QToolBar* bar : Main().findChildren<QToolBar*>())
+            if (bar->windowTitle() == QStringLiteral("Selection")) return bar->actions().value(position);
+        ADD_FAILURE() << "no Selection tool bar";
+        return nullptr;
+    }
+    QWidget* ButtonOf(QAction* action) {
+        auto* bar = action ? qobject_cast<QToolBar*>(action->parent()) : nullptr;
+        return bar ? bar->widgetForAction(action) : nullptr;
     }
     // The Frame window is the one the user works in again.
     void BackToTheFrameWindow() {
@@ -93,6 +104,26 @@ TEST_F(FrameToolsJourney, LeavingTheAddMemberToolGivesTheMouseBack) {
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
     EXPECT_TRUE(LoadWindowAnswers()) << "after the right button";
     EXPECT_EQ(Model().Members.Count(), members + 1);
+}
+
+// A selection tool chosen with Shift serves the next drag only, as its prompt says.
+TEST_F(FrameToolsJourney, ASelectionToolChosenWithShiftServesTheNextDragOnly) {
+    Start(ExamplesFolder() + "/building.bwd");
+    QAction* rectangle = SelectionBarButton(0);
+    QAction* line = SelectionBarButton(1);
+    ASSERT_TRUE(rectangle && line);
+    for (QAction* tool : {rectangle, line})
+        EXPECT_TRUE(tool->statusTip().contains(QStringLiteral("Shift: for the next drag selection only")))
+            << tool->statusTip().toStdString();
+    QWidget* lineButton = ButtonOf(line);
+    ASSERT_NE(lineButton, nullptr);
+    Click(*lineButton, lineButton->rect().center(), Qt::LeftButton, Qt::ShiftModifier);
+    EXPECT_TRUE(line->isChecked());
+    QWidget& view = View(kFrameKind);
+    const QPoint middle = view.rect().center();
+    Drag(view, middle - QPoint(30, 30), middle + QPoint(30, 20));
+    EXPECT_TRUE(rectangle->isChecked()) << "the drag served, the default tool is back";
+    EXPECT_FALSE(line->isChecked());
 }
 
 }  // namespace
