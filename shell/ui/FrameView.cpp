@@ -213,6 +213,17 @@ TCommandTable BWFrameView::OwnCommands() {
                          ui.SetCheck(adding_ && spring_);
                      }});
     table.push_back({cmd::LoadProperties, [this] { EditProperties(); }, {}});
+    // Grid lock: the crosshair snaps to the grid that is shown, or neither.
+    table.push_back({cmd::GridLock,
+                     [this] {
+                         TViewState* state = State();
+                         if (!state) return;
+                         const bool on = !state->GridSnap();
+                         state->SetGridSnap(on);
+                         state->SetGridVisible(on);
+                         RedrawView(kFrameWindow, false);
+                     },
+                     [this](TCommandUI& ui) { ui.SetCheck(State() && State()->GridSnap()); }});
     return table;
 }
 

@@ -9,10 +9,19 @@
 #include <QMenuBar>
 #include <QTest>
 #include <QToolBar>
+#include <QWindow>
+#include <memory>
+#include <utility>
 
+#include "core/geometry/Vector3D.h"
 #include "document/ModelDocument.h"
+#include "graphics/ViewState.h"
 #include "model/records/FrameModel.h"
+#include "resources/CommandIds.h"
+#include "resources/dialogs/DialogIds.h"
 #include "shell/ui/ChildFrame.h"
+#include "shell/ui/MenuManager.h"
+#include "shell/ui/ModelView.h"
 #include "tests/journeys/Journey.h"
 
 namespace bw::journey {
@@ -56,9 +65,89 @@ protected:
         ADD_FAILURE() << "no Selection tool bar";
         return nullptr;
     }
+    // The button of `command` on a tool bar under `where`.
+    QAction* BarButtonOf(QWidget& where, int command) {
+        for (QToolBar* bar : where.findChildren<QToolBar*>())
+            for (QAction* action : bar->actions())
+                if (CommandOf(action) == command) return action;
+        ADD_FAILURE() << "no button for command " << command;
+        return nullptr;
+    }
+    void PressBarButton(QAction* action) {
+        QWidget* button = ButtonOf(action);
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->isVisible()) << "the button is shown";
+        Click(*button, button->rect().center());
+    }
+    TViewState& FrameState() const { return *dynamic_cast<BWThreeDView&>(View(kFrameKind)).State(); }
+    void SelectByNumber(const QString& item, const QString& numbers) {
+        WhenOpens([this, numbers](QWidget& d) {
+            Fill(*Control(d, dlg::SelectNumber::Numbers), numbers);
+            Press(d, "OK");
+        });
+        Menu({"Edit", "Select", item});
+    }
+    // Two members that meet end to end in a straight line, the first one's number first.
+    std::pair<int, int> StraightRun() const {
+        const TFrameModel& model = Model();
+        for (int a = 1; a <= model.Members.Count(); ++a)
+            for (int b = a + 1; b <= model.Members.Count(); ++b) {
+                const auto ea = model.Members.At(a).EndJoints, eb = model.Members.At(b).EndJoints;
+                if (ea[1] != eb[0]) continue;
+                const TPoint3D da = SubtractVectors(model.Joints.At(ea[1]).Position, model.Joints.At(ea[0]).Position);
+                const TPoint3D db = SubtractVectors(model.Joints.At(eb[1]).Position, model.Joints.At(eb[0]).Position);
+                if (AreParallel(da, db) && Length3(da) > 0 && da.z == 0) return {a, b};
+            }
+        return {0, 0};
+    }
+    QPoint MemberPoint(int member, double along) const {
+        const auto ends = Model().Members.At(member).EndJoints;
+        const QPoint a = JointPoint(ends[0]), b = JointPoint(ends[1]);
+        return a + (b - a) * along;
+    }
+    // A double click on a view whose press follows the mouse until the button comes up (a
+    // drag of what it hit): the first release comes from the event loop, where that
+    // tracking waits for it, and the second press makes the double click.
+    void DoubleClickWhereAPressTracks(QWidget& widget, QPoint at) {
+        QPointer<QWindow> window = widget.window()->windowHandle();
+        ASSERT_NE(window, nullptr);
+        const QPointF local = window->mapFromGlobal(widget.mapToGlobal(at));
+        const QPointF global = widget.mapToGlobal(at);
+        // Clear of every earlier press, so that only these two make the double click.
+        const int t = QTest::lastMouseTimestamp += 2 * QTest::mouseDoubleClickInterval;
+        const auto send = [window, local, global](Qt::MouseButtons state, QEvent::Type type, int time) {
+            if (window) qt_handleMouseEvent(window, local, global, state, Qt::LeftButton, type, Qt::NoModifier, time);
+        };
+        QTimer::singleShot(10, [send, t] { send(Qt::NoButton, QEvent::MouseButtonRelease, t + 1); });
+        QTimer::singleShot(30, [send, t] { send(Qt::LeftButton, QEvent::MouseButtonPress, t + 2); });
+        QTimer::singleShot(50, [send, t] { send(Qt::NoButton, QEvent::MouseButtonRelease, t + 3); });
+        send(Qt::LeftButton, QEvent::MouseButtonPress, t);
+        Settle(100);
+        QTest::lastMouseTimestamp = t + 3 + QTest::mouseDoubleClickInterval;
+    }
+    // The title of the window that a double click at `at` opens (closed with Cancel).
+    QString OpenedBy(QPoint at) {
+        auto title = std::make_shared<QString>();
+        WhenOpens([this, title](QWidget& window) {
+            *title = window.windowTitle();
+            Press(window, "Cancel");
+        });
+        DoubleClickWhereAPressTracks(View(kFrameKind), at);
+        Settle(50);
+        if (title->isEmpty()) ADD_FAILURE() << "nothing opened";
+        return *title;
+    }
     QWidget* ButtonOf(QAction* action) {
         auto* bar = action ? qobject_cast<QToolBar*>(action->parent()) : nullptr;
         return bar ? bar->widgetForAction(action) : nullptr;
+    }
+    // A double click on its caption, so that its bars show every button.
+    void MaximiseTheFrameWindow() {
+        TChildFrame& frame = Frame(kFrameKind);
+        const QWidget* inside = frame.widget();
+        DoubleClick(frame, {frame.width() / 2, inside ? inside->geometry().top() / 2 : 8});
+        EXPECT_TRUE(WaitUntil([&frame] { return frame.isMaximized(); }));
+        Settle(100);
     }
     // The Frame window is the one the user works in again.
     void BackToTheFrameWindow() {
@@ -124,6 +213,113 @@ TEST_F(FrameToolsJourney, ASelectionToolChosenWithShiftServesTheNextDragOnly) {
     Drag(view, middle - QPoint(30, 30), middle + QPoint(30, 20));
     EXPECT_TRUE(rectangle->isChecked()) << "the drag served, the default tool is back";
     EXPECT_FALSE(line->isChecked());
+}
+
+// A double click opens what lies under the mouse: the joint, the design member, the
+// member alone while F9 is held, the spring member; a dragged joint moves.
+TEST_F(FrameToolsJourney, DoubleClicksOpenWhatIsUnderTheMouseAndAJointDrags) {
+    Start(ExamplesFolder() + "/truss.bwd");
+    const auto [a, b] = StraightRun();
+    ASSERT_NE(a, 0) << "the truss has chords of members in a row";
+    const int joint = Model().Members.At(a).EndJoints[1];
+    EXPECT_EQ(OpenedBy(JointPoint(joint)), QStringLiteral("Joint %1 Properties").arg(joint));
+
+    // The two chord members made one design member, their joint made rigid first: a double
+    // click opens it whole, and with F9 held the member alone.
+    SelectByNumber("Joint...", QString::number(joint));
+    PressBarButton(BarButtonOf(Frame(kFrameKind), cmd::RigidJoint));
+    SelectByNumber("Member...", QStringLiteral("%1,%2").arg(a).arg(b));
+    MaximiseTheFrameWindow();
+    PressBarButton(BarButtonOf(Frame(kFrameKind), cmd::RigidEnds));
+    Key(View(kFrameKind), Qt::Key_G, Qt::ControlModifier);
+    ASSERT_EQ(Model().DesignMembers.Count(), 1);
+    EXPECT_EQ(OpenedBy(MemberPoint(a, 0.4)), QStringLiteral("Design Member 1 Properties"));
+    QTest::keyPress(&View(kFrameKind), Qt::Key_F9);
+    EXPECT_EQ(OpenedBy(MemberPoint(a, 0.4)), QStringLiteral("Member %1 Properties").arg(a));
+    // So does Properties with the design member selected.
+    auto title = std::make_shared<QString>();
+    WhenOpens([this, title](QWidget& window) {
+        *title = window.windowTitle();
+        Press(window, "Cancel");
+    });
+    Menu({"Frame", "Design Member Properties..."});
+    EXPECT_EQ(*title, QStringLiteral("Member %1 Properties").arg(a));
+    QTest::keyRelease(&View(kFrameKind), Qt::Key_F9);
+
+    // A spring member drawn from joint to joint, across a panel, opens its own sheet.
+    const int from = Model().Members.At(a).EndJoints[0];
+    const TPoint3D chordEnd = Model().Joints.At(Model().Members.At(b).EndJoints[1]).Position;
+    int to = 0;
+    for (int j = 1; j <= Model().Joints.Count(); ++j) {
+        const TPoint3D p = Model().Joints.At(j).Position;
+        if (p.x == chordEnd.x && p.y != chordEnd.y) to = j;
+    }
+    ASSERT_NE(to, 0) << "a joint above the chord's end";
+    Menu({"Geometry", "Add Spring Member"});
+    Drag(View(kFrameKind), JointPoint(from), JointPoint(to));
+    ASSERT_EQ(Model().SpringMembers.Count(), 1);
+    const auto springEnds = Model().SpringMembers.At(1).EndJoints;
+    const QPoint springPoint = JointPoint(springEnds[0]) + (JointPoint(springEnds[1]) - JointPoint(springEnds[0])) / 4;
+    EXPECT_EQ(OpenedBy(springPoint), QStringLiteral("Spring Member 1 Properties"));
+
+    // A joint dragged moves by what the mouse moved.
+    const TPoint3D before = Model().Joints.At(joint).Position;
+    Drag(View(kFrameKind), JointPoint(joint), JointPoint(joint) + QPoint(0, -40));
+    EXPECT_GT(Model().Joints.At(joint).Position.y, before.y + 0.1);
+}
+
+// The grid lock on the Member bar, the clipping and masking toggles on the Selection bar
+// that every model window answers, and the Joint bar's spring button.
+TEST_F(FrameToolsJourney, TheBarsLockTheGridSwitchClippingAndMaskingAndSetSprings) {
+    Start(ExamplesFolder() + "/building.bwd");
+    QAction* clip = BarButtonOf(Main(), cmd::ClipToggle);
+    QAction* mask = BarButtonOf(Main(), cmd::MaskToggle);
+    ASSERT_TRUE(clip && mask);
+    EXPECT_FALSE(clip->icon().isNull());
+    PressBarButton(clip);
+    EXPECT_TRUE(clip->isChecked());
+    EXPECT_EQ(FrameState().ClipFrameStyle(), kClipFrameGray) << "the last style, gray at start";
+    PressBarButton(mask);
+    EXPECT_TRUE(mask->isChecked());
+    EXPECT_EQ(Model().MaskMode, kClipFrameGray);
+    Keep(Picture(Main()), "clip-mask-buttons");
+    // From the Load window the same buttons switch both off again.
+    EXPECT_TRUE(LoadWindowAnswers());
+    PressBarButton(clip);
+    PressBarButton(mask);
+    EXPECT_FALSE(clip->isChecked());
+    EXPECT_FALSE(mask->isChecked());
+    EXPECT_EQ(FrameState().ClipFrameStyle(), kClipFrameOff);
+    EXPECT_EQ(Model().MaskMode, kClipFrameOff);
+
+    BackToTheFrameWindow();
+    MaximiseTheFrameWindow();
+    QAction* lock = BarButtonOf(Frame(kFrameKind), cmd::GridLock);
+    ASSERT_NE(lock, nullptr);
+    EXPECT_FALSE(lock->isChecked());
+    PressBarButton(lock);
+    EXPECT_TRUE(lock->isChecked());
+    EXPECT_TRUE(FrameState().GridSnap());
+    EXPECT_TRUE(FrameState().GridVisible());
+    Shot(View(kFrameKind), "frame-grid-lock");
+    PressBarButton(lock);
+    EXPECT_FALSE(lock->isChecked());
+    EXPECT_FALSE(FrameState().GridSnap());
+    EXPECT_FALSE(FrameState().GridVisible());
+
+    // The spring button asks for the springs of the selected joints.
+    QAction* spring = BarButtonOf(Frame(kFrameKind), cmd::JointSpringButton);
+    ASSERT_NE(spring, nullptr);
+    EXPECT_FALSE(spring->isEnabled()) << "no joint selected";
+    SelectByNumber("Joint...", "1");
+    EXPECT_TRUE(spring->isEnabled());
+    auto opened = std::make_shared<bool>(false);
+    WhenOpens([this, opened](QWidget& dialog) {
+        *opened = true;
+        Press(dialog, "Cancel");
+    });
+    PressBarButton(spring);
+    EXPECT_TRUE(*opened);
 }
 
 }  // namespace
