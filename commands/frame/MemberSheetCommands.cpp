@@ -99,14 +99,14 @@ bool TMemberSheetCommands::OffersProperties() const {
     return SelectedSpringMember() != 0;
 }
 
-bool TMemberSheetCommands::EditProperties() {
+bool TMemberSheetCommands::EditProperties(const TDrawTarget* over) {
     if (SelectedMembers() > 0) {
         if (StepsExist() || SelectedEntry() == 0) return false;
         return RunEntrySheet(DesignEntryOf(document_.Model(), TModelSelection(document_.Model()).FirstSelectedMember(kFrameSet)),
                              false);
     }
     const int spring = SelectedSpringMember();
-    return spring != 0 && EditSpringMemberProperties(spring);
+    return spring != 0 && EditSpringMemberProperties(spring, over);
 }
 
 bool TMemberSheetCommands::EditMemberEntry(int member) {
@@ -115,10 +115,10 @@ bool TMemberSheetCommands::EditMemberEntry(int member) {
     return RunEntrySheet(DesignEntryOf(model, member), true);
 }
 
-bool TMemberSheetCommands::EditSpringMemberProperties(int springMember) {
+bool TMemberSheetCommands::EditSpringMemberProperties(int springMember, const TDrawTarget* over) {
     if (springMember < 1 || springMember > document_.Model().SpringMembers.Count()) return false;
     TModelDocument::TEditStep step(document_, texts::SubstructureTexts::EditSpringMember);
-    if (!EditSpringMember(document_.Model(), springMember, document_.Numbers())) {
+    if (!EditSpringMember(document_.Model(), springMember, document_.Numbers(), over)) {
         step.Cancel(false);
         return false;
     }

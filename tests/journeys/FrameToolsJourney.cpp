@@ -130,6 +130,7 @@ protected:
         auto title = std::make_shared<QString>();
         WhenOpens([this, title](QWidget& window) {
             *title = window.windowTitle();
+            openedAt_ = window.frameGeometry().center();
             Press(window, "Cancel");
         });
         DoubleClickWhereAPressTracks(View(kFrameKind), at);
@@ -137,6 +138,14 @@ protected:
         if (title->isEmpty()) ADD_FAILURE() << "nothing opened";
         return *title;
     }
+    // Whether the window opened last stood centred over the Frame window.
+    bool OpenedOverTheFrameWindow() const {
+        QWidget& view = View(kFrameKind);
+        const QPoint d = openedAt_ - view.mapToGlobal(view.rect().center());
+        return d.manhattanLength() <= kCentreSlack;
+    }
+    static constexpr int kCentreSlack = 24;
+    QPoint openedAt_;
     QWidget* ButtonOf(QAction* action) {
         auto* bar = action ? qobject_cast<QToolBar*>(action->parent()) : nullptr;
         return bar ? bar->widgetForAction(action) : nullptr;
@@ -223,6 +232,7 @@ TEST_F(FrameToolsJourney, DoubleClicksOpenWhatIsUnderTheMouseAndAJointDrags) {
     ASSERT_NE(a, 0) << "the truss has chords of members in a row";
     const int joint = Model().Members.At(a).EndJoints[1];
     EXPECT_EQ(OpenedBy(JointPoint(joint)), QStringLiteral("Joint %1 Properties").arg(joint));
+    EXPECT_TRUE(OpenedOverTheFrameWindow());
 
     // The two chord members made one design member, their joint made rigid first: a double
     // click opens it whole, and with F9 held the member alone.
@@ -261,6 +271,7 @@ TEST_F(FrameToolsJourney, DoubleClicksOpenWhatIsUnderTheMouseAndAJointDrags) {
     const auto springEnds = Model().SpringMembers.At(1).EndJoints;
     const QPoint springPoint = JointPoint(springEnds[0]) + (JointPoint(springEnds[1]) - JointPoint(springEnds[0])) / 4;
     EXPECT_EQ(OpenedBy(springPoint), QStringLiteral("Spring Member 1 Properties"));
+    EXPECT_TRUE(OpenedOverTheFrameWindow());
 
     // A joint dragged moves by what the mouse moved.
     const TPoint3D before = Model().Joints.At(joint).Position;
