@@ -333,5 +333,46 @@ TEST_F(FrameToolsJourney, TheBarsLockTheGridSwitchClippingAndMaskingAndSetSpring
     EXPECT_TRUE(*opened);
 }
 
+// The local member load dialogs show the member and its load with their six direction
+// buttons placed around the picture: +y above, -y below, -x left and +x right.
+TEST_F(FrameToolsJourney, TheLocalLoadDialogsShowTheirPictureAmidTheDirectionButtons) {
+    Start(ExamplesFolder() + "/building.bwd");
+    Menu({"Window", "3 Load"});
+    Menu({"Case", "2 Floor load"});
+    SelectByNumber("Member...", "1");
+    struct Dialog {
+        const char* item;
+        int picture, firstButton;
+    };
+    for (const Dialog& d : {Dialog{"Local Point Load...", dlg::LocalPointLoad::Picture, dlg::LocalPointLoad::Button1},
+                            Dialog{"Local Dist'd Load...", dlg::LocalDistributedLoad::Picture,
+                                   dlg::LocalDistributedLoad::Button1},
+                            Dialog{"Local Moment...", dlg::LocalMoment::Picture, dlg::LocalMoment::Button1}}) {
+        SCOPED_TRACE(d.item);
+        WhenOpens([this, d](QWidget& dialog) {
+            Keep(dialog.grab().toImage(), std::string("local-load-") + std::to_string(d.picture));
+            QWidget* picture = Control(dialog, d.picture);
+            ASSERT_NE(picture, nullptr);
+            int ink = 0;
+            const QImage shown = Picture(*picture).convertToFormat(QImage::Format_RGB32);
+            for (int y = 0; y < shown.height(); ++y)
+                for (int x = 0; x < shown.width(); ++x) ink += qGray(shown.pixel(x, y)) < 64;
+            EXPECT_GT(ink, 30) << "the member and its load are drawn";
+            const QPoint middle = picture->mapTo(&dialog, picture->rect().center());
+            const auto at = [&](int k) {
+                QWidget* button = Control(dialog, d.firstButton + k - 1);
+                return button ? button->mapTo(&dialog, button->rect().center()) : QPoint();
+            };
+            // Buttons 1 to 6: -y, -x, -z, +y, +x, +z.
+            EXPECT_GT(at(1).y(), middle.y());
+            EXPECT_LT(at(4).y(), middle.y());
+            EXPECT_LT(at(2).x(), middle.x());
+            EXPECT_GT(at(5).x(), middle.x());
+            Press(dialog, "Cancel");
+        });
+        Menu({"Load", d.item});
+    }
+}
+
 }  // namespace
 }  // namespace bw::journey
