@@ -59,12 +59,6 @@ protected:
         Settle(20);
         return open;
     }
-    QAction* SelectionBarButton(int position) {
-        for (QToolBar* bar : Main().findChildren<QToolBar*>())
-            if (bar->windowTitle() == QStringLiteral("Selection")) return bar->actions().value(position);
-        ADD_FAILURE() << "no Selection tool bar";
-        return nullptr;
-    }
     // The button of `command` on a tool bar under `where`.
     QAction* BarButtonOf(QWidget& where, int command) {
         for (QToolBar* bar : where.findChildren<QToolBar*>())
@@ -158,6 +152,12 @@ protected:
         EXPECT_TRUE(WaitUntil([&frame] { return frame.isMaximized(); }));
         Settle(100);
     }
+    // Nothing holds the mouse: the Load window and the menus take their clicks.
+    void ExpectTheMouseFree(const char* when) {
+        EXPECT_EQ(QWidget::mouseGrabber(), nullptr) << when;
+        EXPECT_TRUE(LoadWindowAnswers()) << when;
+        EXPECT_TRUE(MenuAnswers()) << when;
+    }
     // The Frame window is the one the user works in again.
     void BackToTheFrameWindow() {
         TChildFrame& frame = Frame(kFrameKind);
@@ -178,9 +178,7 @@ TEST_F(FrameToolsJourney, LeavingTheAddMemberToolGivesTheMouseBack) {
     Drag(view, from, to);
     ASSERT_EQ(Model().Members.Count(), members + 1);
     Hover(view, to + QPoint(10, 10));
-    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
-    EXPECT_TRUE(LoadWindowAnswers()) << "after an add";
-    EXPECT_TRUE(MenuAnswers()) << "after an add";
+    ExpectTheMouseFree("after an add");
 
     // Escape ends the tool before anything is placed.
     BackToTheFrameWindow();
@@ -188,9 +186,7 @@ TEST_F(FrameToolsJourney, LeavingTheAddMemberToolGivesTheMouseBack) {
     Hover(view, from);
     Key(view, Qt::Key_Escape);
     Hover(view, to);
-    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
-    EXPECT_TRUE(LoadWindowAnswers()) << "after Escape";
-    EXPECT_TRUE(MenuAnswers()) << "after Escape";
+    ExpectTheMouseFree("after Escape");
 
     // So does the right button, showing no menu.
     BackToTheFrameWindow();
@@ -199,16 +195,15 @@ TEST_F(FrameToolsJourney, LeavingTheAddMemberToolGivesTheMouseBack) {
     Click(view, from, Qt::RightButton);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "no menu";
     Hover(view, to);
-    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
-    EXPECT_TRUE(LoadWindowAnswers()) << "after the right button";
+    ExpectTheMouseFree("after the right button");
     EXPECT_EQ(Model().Members.Count(), members + 1);
 }
 
 // A selection tool chosen with Shift serves the next drag only, as its prompt says.
 TEST_F(FrameToolsJourney, ASelectionToolChosenWithShiftServesTheNextDragOnly) {
     Start(ExamplesFolder() + "/building.bwd");
-    QAction* rectangle = SelectionBarButton(0);
-    QAction* line = SelectionBarButton(1);
+    QAction* rectangle = BarButtonOf(Main(), cmd::SelectRectangleTool);
+    QAction* line = BarButtonOf(Main(), cmd::SelectLineTool);
     ASSERT_TRUE(rectangle && line);
     for (QAction* tool : {rectangle, line})
         EXPECT_TRUE(tool->statusTip().contains(QStringLiteral("Shift: for the next drag selection only")))
