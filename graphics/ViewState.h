@@ -114,6 +114,9 @@ public:
     // for the press: false when another window holds it; the window is painted at once.
     virtual bool CaptureMouse() { return false; }
     virtual void ReleaseMouse() {}
+    // The main window's work area (its top child window) in the view's client
+    // coordinates; false when the view is not in one.
+    virtual bool WorkAreaRect(TIntRect& /*area*/) const { return false; }
 };
 
 // The perspective of a view that has one, unless the user turned it further.

@@ -44,13 +44,13 @@ bool MeetsDirectionRule(const TFrameModel& model, int m, int rule) {
 
 std::span<const TSelectRuleCommand> SelectRuleCommands() { return kRuleCommands; }
 
-void SelectByDirection(TFrameModel& model, int rule, bool add, int s) {
+void SelectByDirection(TFrameModel& model, int rule, bool add, int s, const TMemberShown& shown) {
     TSelectionEdit selection(model);
     if (rule == kSelectAll || !add) selection.ClearSet(s, true);
     // All is every member with its end joints: a joint on no member and a spring member
     // are picked by the mouse or by number.
     for (int m = 1; m <= model.Members.Count(); ++m)
-        if (rule == kSelectAll || MeetsDirectionRule(model, m, rule)) selection.AddMemberToSet(m, s, true);
+        if (rule == kSelectAll || (shown(m) && MeetsDirectionRule(model, m, rule))) selection.AddMemberToSet(m, s, true);
 }
 
 bool SelectCommandsEnabled(const TFrameModel& model) { return model.Joints.Count() > 0 && model.Members.Count() > 0; }

@@ -35,16 +35,21 @@ std::span<const TSelectRuleCommand> SelectRuleCommands();
 // Rules from kSelectSection on ask the user through a dialog of the model editing dialogs.
 inline bool SelectionRuleNeedsDialog(int rule) { return rule >= kSelectSection; }
 
-// Selects by a rule with its dialog: (rule, add, window kind) → true when it ran. The
-// program installs it with the model editing dialogs; without it those commands stay off.
-using TSelectByDialog = std::function<bool(int rule, bool add, int kind)>;
+// Whether the window selecting shows member m: the rules that choose members by what
+// they are (direction, section, group) choose only among those the user can see.
+using TMemberShown = std::function<bool(int member)>;
+
+// Selects by a rule with its dialog: (rule, add, window kind, shown) → true when it ran.
+// The program installs it with the model editing dialogs; without it those commands stay off.
+using TSelectByDialog = std::function<bool(int rule, bool add, int kind, const TMemberShown& shown)>;
 
 // How far, in metres, a member's end may stand off the level or the plumb of the other.
 constexpr double kDirectionTolerance = 0.001;
 
-// Rules 0 to 3 in set s: everything, or the horizontal, vertical or sloping members with
-// their end joints; without `add` the set is emptied first. Select All never adds.
-void SelectByDirection(TFrameModel& model, int rule, bool add, int s);
+// Rules 0 to 3 in set s: everything (shown or not), or the shown horizontal, vertical or
+// sloping members with their end joints; without `add` the set is emptied first. Select
+// All never adds.
+void SelectByDirection(TFrameModel& model, int rule, bool add, int s, const TMemberShown& shown);
 
 // Every Select command needs at least one joint and one member.
 bool SelectCommandsEnabled(const TFrameModel& model);

@@ -22,6 +22,8 @@ namespace {
 constexpr double kLeastOffset = 1e-10;
 // The frame's rectangle grows by this much when it is drawn again after a drag.
 constexpr int kFrameRedrawMargin = 5;
+// The pan picture stays this far inside the main window's work area.
+constexpr int kPanWorkAreaInset = 2;
 
 bool IsPlaneView(const TViewState& state) { return state.Projection() != k3DView; }
 
@@ -107,6 +109,11 @@ int PressToPan(TViewState& state, const TIntPoint& p, const TRectImageDrag& drag
     TIntRect area = GetViewDrawRect(state);
     --area.right;
     --area.bottom;
+    // The picture that follows the mouse stays within what the main window shows of the view.
+    TIntRect work;
+    if (TViewStateOwner* owner = state.Owner(); owner && owner->WorkAreaRect(work))
+        area = IntersectRects(area, {work.left + kPanWorkAreaInset, work.top + kPanWorkAreaInset,
+                                     work.right - kPanWorkAreaInset, work.bottom - kPanWorkAreaInset});
     TIntPoint offset = p;
     if (drag && drag(area, offset) && (offset.x != 0 || offset.y != 0)) {
         PanView(state, offset.x, offset.y);

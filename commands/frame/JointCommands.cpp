@@ -36,6 +36,8 @@ bool EditNewJointLinks(const TJointDialogContext& context) {
 const TJointCommand kCommands[] = {
     {cmd::JointRestraint, EditRestraints, texts::General::Restraint, ResultFamily::All, true, false},
     {cmd::JointSpring, EditJointSprings, texts::General::Spring, ResultFamily::All, true, false},
+    // The Joint bar's spring button, beside its restraints.
+    {cmd::JointSpringButton, EditJointSprings, texts::General::Spring, ResultFamily::All, true, false},
     {cmd::JointDisplacement, EditJointDisplacements, texts::General::Displacement, kStaticResults, true, false},
     {cmd::JointMass, EditJointMasses, texts::JointMassTexts::JointMass, ResultFamily::All, false, false},
     {cmd::JointType, EditJointType, texts::General::JointType, ResultFamily::All, false, true},

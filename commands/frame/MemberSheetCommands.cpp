@@ -10,12 +10,22 @@
 #include "model/queries/DesignEntryQueries.h"
 #include "model/queries/MemberSections.h"
 #include "model/records/ModelSelection.h"
+#include "platform/KeyState.h"
 #include "resources/CommandIds.h"
 #include "resources/StringIds.h"
 #include "results/ResultsStore.h"
 #include "document/ModelDocument.h"
 
 namespace bw {
+
+namespace {
+
+// F9 held asks for the member alone rather than the design member it belongs to.
+int DesignEntryOf(const TFrameModel& model, int member) {
+    return plat::CurrentKeyState().IsDown(plat::Key::F9) ? -member : EntryIdOfMember(model, member);
+}
+
+}  // namespace
 
 bool TMemberSheetCommands::StepsExist() const { return document_.Steps().Count() > 0; }
 
@@ -89,25 +99,26 @@ bool TMemberSheetCommands::OffersProperties() const {
     return SelectedSpringMember() != 0;
 }
 
-bool TMemberSheetCommands::EditProperties() {
+bool TMemberSheetCommands::EditProperties(const TDrawTarget* over) {
     if (SelectedMembers() > 0) {
-        const int entry = SelectedEntry();
-        return !StepsExist() && entry != 0 && RunEntrySheet(entry, false);
+        if (StepsExist() || SelectedEntry() == 0) return false;
+        return RunEntrySheet(DesignEntryOf(document_.Model(), TModelSelection(document_.Model()).FirstSelectedMember(kFrameSet)),
+                             false);
     }
     const int spring = SelectedSpringMember();
-    return spring != 0 && EditSpringMemberProperties(spring);
+    return spring != 0 && EditSpringMemberProperties(spring, over);
 }
 
 bool TMemberSheetCommands::EditMemberEntry(int member) {
     const TFrameModel& model = document_.Model();
     if (StepsExist() || member < 1 || member > model.Members.Count()) return false;
-    return RunEntrySheet(EntryIdOfMember(model, member), true);
+    return RunEntrySheet(DesignEntryOf(model, member), true);
 }
 
-bool TMemberSheetCommands::EditSpringMemberProperties(int springMember) {
+bool TMemberSheetCommands::EditSpringMemberProperties(int springMember, const TDrawTarget* over) {
     if (springMember < 1 || springMember > document_.Model().SpringMembers.Count()) return false;
     TModelDocument::TEditStep step(document_, texts::SubstructureTexts::EditSpringMember);
-    if (!EditSpringMember(document_.Model(), springMember, document_.Numbers())) {
+    if (!EditSpringMember(document_.Model(), springMember, document_.Numbers(), over)) {
         step.Cancel(false);
         return false;
     }

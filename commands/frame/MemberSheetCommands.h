@@ -8,6 +8,7 @@
 
 namespace bw {
 
+class TDrawTarget;
 class TModelDocument;
 
 class TMemberSheetCommands {
@@ -22,10 +23,13 @@ public:
     bool RunOrientationCommand();
     // The Frame window's Properties: one design entry selected, or else one spring member.
     bool OffersProperties() const;
-    bool EditProperties();
+    // A spring member's sheet is centred over `over` when given.
+    bool EditProperties(const TDrawTarget* over = nullptr);
     // A double click: the member's design entry, or the spring member.
     bool EditMemberEntry(int member);
-    bool EditSpringMemberProperties(int springMember);
+    bool EditSpringMemberProperties(int springMember, const TDrawTarget* over = nullptr);
+    // The one spring member selected in the Frame window alone; 0 when none or more.
+    int SelectedSpringMember() const;
 
 private:
     bool StepsExist() const;
@@ -33,7 +37,6 @@ private:
     int SelectedMembers() const;
     // The one design entry the Frame window's selected members make up; 0 when none or more.
     int SelectedEntry() const;
-    int SelectedSpringMember() const;
     bool RunEntrySheet(int entry, bool reselect);
 
     TModelDocument& document_;

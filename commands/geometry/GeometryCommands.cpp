@@ -154,12 +154,12 @@ bool TGeometryCommands::AddMemberByDialog() {
     return true;
 }
 
-bool TGeometryCommands::EditJoint(int j) {
+bool TGeometryCommands::EditJoint(int j, const TDrawTarget* over) {
     TFrameModel& model = document_.Model();
     if (j < 1 || j > model.Joints.Count()) return false;
     document_.BeginUndoStep(texts::General::EditJoint);
     bool moved = false;
-    if (!EditJointDialog(model, j, document_.Numbers(), &moved)) {
+    if (!EditJointDialog(model, j, document_.Numbers(), &moved, over)) {
         document_.CancelUndoStep(false);
         return false;
     }

@@ -14,6 +14,8 @@
 
 namespace bw {
 
+class TDrawTarget;
+
 class TModelDocument;
 
 // After a geometry edit, inside its step: every result goes, the plot starts afresh, the
@@ -39,7 +41,8 @@ public:
     // The Add Member dialog, its ends taken from the selected joints.
     bool AddMemberByDialog();
     // The Joint dialog on joint j.
-    bool EditJoint(int j);
+    // Joint j's dialog, centred over `over` when given.
+    bool EditJoint(int j, const TDrawTarget* over = nullptr);
     // The frame window's drop of a drag (see DropMovingSet); its outcome.
     TDragOutcome DropDrag(const TFramePicks& picks, TMovingSet& moving, int picked, const TIntPoint& start,
                           const TIntPoint& end);

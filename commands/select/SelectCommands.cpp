@@ -125,19 +125,19 @@ private:
     const TFrameModel& model_;
 };
 
-bool SelectByGroup(TFrameModel& model, bool add, int s) {
+bool SelectByGroup(TFrameModel& model, bool add, int s, const TMemberShown& shown) {
     int group = 0;
     TSelectGroupDialog dialog(model, &group);
     if (!dialog.RunModal() || group < 1 || group > model.Groups.Count()) return false;
     TSelectionEdit selection(model);
     if (!add) selection.ClearSet(s);
     for (int m = 1; m <= model.Members.Count(); ++m)
-        if (model.Members.At(m).GroupNumber == group) selection.AddMemberToSet(m, s);
+        if (model.Members.At(m).GroupNumber == group && shown(m)) selection.AddMemberToSet(m, s);
     return true;
 }
 
 // The section offered first is that of the set's first member.
-bool SelectBySection(TFrameModel& model, const TSectionLibrary& sections, bool add, int s) {
+bool SelectBySection(TFrameModel& model, const TSectionLibrary& sections, bool add, int s, const TMemberShown& shown) {
     TSelectionEdit selection(model);
     SectionRef chosen;
     const int first = selection.FirstSelectedMember(s);
@@ -146,7 +146,8 @@ bool SelectBySection(TFrameModel& model, const TSectionLibrary& sections, bool a
     if (!add) selection.ClearSet(s);
     for (int m = 1; m <= model.Members.Count(); ++m) {
         const SectionRef& section = model.Members.At(m).Section;
-        if (section.group == chosen.group && section.section == chosen.section) selection.AddMemberToSet(m, s);
+        if (section.group == chosen.group && section.section == chosen.section && shown(m))
+            selection.AddMemberToSet(m, s);
     }
     return true;
 }
@@ -249,11 +250,13 @@ bool SelectRuleHasInput(int rule) {
            (rule >= kSelectJointLabel && rule <= kSelectDesignGroupLabel);
 }
 
-bool RunSelectByInput(TFrameModel& model, int rule, bool add, int s, const TSectionLibrary* sections) {
-    if (rule == kSelectSection) return sections && SelectBySection(model, *sections, add, s);
+bool RunSelectByInput(TFrameModel& model, int rule, bool add, int s, const TSectionLibrary* sections,
+                      const TMemberShown& shown) {
+    const TMemberShown memberShown = shown ? shown : TMemberShown([](int) { return true; });
+    if (rule == kSelectSection) return sections && SelectBySection(model, *sections, add, s, memberShown);
     for (const TNumberRule& r : kNumberRules)
         if (r.rule == rule) return SelectByNumber(model, r, add, s);
-    if (rule == kSelectGroup) return SelectByGroup(model, add, s);
+    if (rule == kSelectGroup) return SelectByGroup(model, add, s, memberShown);
     if (rule >= kSelectJointLabel && rule <= kSelectDesignGroupLabel) return SelectByLabel(model, rule, add, s);
     return false;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "controls/Dialog.h"
+#include "views/SelectCommands.h"
 
 namespace bw {
 
@@ -47,9 +48,11 @@ private:
 };
 
 // Runs the Select command of `rule` (one that needs input) on set s; false when the
-// input was cancelled or the rule has no input here.
+// input was cancelled or the rule has no input here. The section and group rules mark
+// only the members `shown` tells of (none given: every member).
 // The section choice takes its sections from `sections` and is not offered without.
-bool RunSelectByInput(TFrameModel& model, int rule, bool add, int s, const TSectionLibrary* sections = nullptr);
+bool RunSelectByInput(TFrameModel& model, int rule, bool add, int s, const TSectionLibrary* sections = nullptr,
+                      const TMemberShown& shown = {});
 // The rules RunSelectByInput offers.
 bool SelectRuleHasInput(int rule);
 

@@ -155,8 +155,8 @@ void TAddMemberDialog::OnOK() {
 
 // ---- Joint -------------------------------------------------------------------
 
-TJointDialog::TJointDialog(TFrameModel& model, int joint, const TNumericsFormat& numbers)
-    : TDialog(dlg::Joint::kTemplate, numbers), model_(model), joint_(joint) {}
+TJointDialog::TJointDialog(TFrameModel& model, int joint, const TNumericsFormat& numbers, const TDrawTarget* over)
+    : TDialog(dlg::Joint::kTemplate, numbers), model_(model), joint_(joint), over_(over) {}
 
 bool TJointDialog::OnInitDialog() {
     using namespace dlg::Joint;
@@ -166,6 +166,7 @@ bool TJointDialog::OnInitDialog() {
     ShowLengths(*this, {X, Y, Z}, joint.Position);
     Item(Label).SetText(joint.Label);
     ShowLengthUnits(*this, {XUnit, YUnit, ZUnit});
+    if (over_) CenterOn(*over_);
     Item(X).FocusAndSelectAll();
     return true;
 }
@@ -206,9 +207,10 @@ void TJointDialog::OnOK() {
     EndDialog(kIdOk);
 }
 
-bool EditJointDialog(TFrameModel& model, int joint, const TNumericsFormat& numbers, bool* positionChanged) {
+bool EditJointDialog(TFrameModel& model, int joint, const TNumericsFormat& numbers, bool* positionChanged,
+                     const TDrawTarget* over) {
     if (joint < 1 || joint > model.Joints.Count()) return false;
-    TJointDialog dialog(model, joint, numbers);
+    TJointDialog dialog(model, joint, numbers, over);
     const bool ok = dialog.RunModal();
     if (positionChanged) *positionChanged = ok && dialog.PositionChanged();
     return ok && (dialog.PositionChanged() || dialog.LabelChanged());

@@ -44,7 +44,8 @@ private:
 // One joint's coordinates and label.
 class TJointDialog : public TDialog {
 public:
-    TJointDialog(TFrameModel& model, int joint, const TNumericsFormat& numbers);
+    // Centred over `over` when given (the window the joint was picked in), else its owner.
+    TJointDialog(TFrameModel& model, int joint, const TNumericsFormat& numbers, const TDrawTarget* over = nullptr);
     bool OnInitDialog() override;
     void OnEditChange(int id) override;
     void OnOK() override;
@@ -55,13 +56,15 @@ public:
 private:
     TFrameModel& model_;
     int joint_;
+    const TDrawTarget* over_;
     std::array<bool, 3> edited_{};
     bool positionChanged_ = false;
     bool labelChanged_ = false;
 };
 
 // Runs the Joint dialog; true when OK changed the joint's position or its label.
-bool EditJointDialog(TFrameModel& model, int joint, const TNumericsFormat& numbers, bool* positionChanged = nullptr);
+bool EditJointDialog(TFrameModel& model, int joint, const TNumericsFormat& numbers, bool* positionChanged = nullptr,
+                     const TDrawTarget* over = nullptr);
 
 // The offset of the selection, or of the origin.
 class TMoveDialog : public TDialog {

@@ -15,6 +15,7 @@
 #include "model/records/FrameModel.h"
 #include "resources/StringIds.h"
 #include "resources/dialogs/DialogIds.h"
+#include "resources/symbols/SymbolIds.h"
 #include "results/CalcVariables.h"
 
 namespace bw {
@@ -26,28 +27,32 @@ constexpr double kDistanceTolerance = 1e-9;
 
 constexpr TMemberLoadLayout kGlobalPoint = {
     dlg::GlobalPointLoad::kTemplate, dlg::GlobalPointLoad::Button1, dlg::GlobalPointLoad::Magnitude,
-    dlg::GlobalPointLoad::MagnitudeUnit, 0, 0, dlg::GlobalPointLoad::Distance, dlg::GlobalPointLoad::DistanceUnit, 0, 0};
+    dlg::GlobalPointLoad::MagnitudeUnit, 0, 0, dlg::GlobalPointLoad::Distance, dlg::GlobalPointLoad::DistanceUnit, 0, 0, 0, 0};
 constexpr TMemberLoadLayout kLocalPoint = {
     dlg::LocalPointLoad::kTemplate, dlg::LocalPointLoad::Button1, dlg::LocalPointLoad::Magnitude,
-    dlg::LocalPointLoad::MagnitudeUnit, 0, 0, dlg::LocalPointLoad::Distance, dlg::LocalPointLoad::DistanceUnit, 0, 0};
+    dlg::LocalPointLoad::MagnitudeUnit, 0, 0, dlg::LocalPointLoad::Distance, dlg::LocalPointLoad::DistanceUnit, 0, 0,
+    dlg::LocalPointLoad::Picture, bmp::LocalPointLoadPicture};
 constexpr TMemberLoadLayout kGlobalMoment = {
     dlg::GlobalMoment::kTemplate, dlg::GlobalMoment::Button1, dlg::GlobalMoment::Magnitude,
-    dlg::GlobalMoment::MagnitudeUnit, 0, 0, dlg::GlobalMoment::Distance, dlg::GlobalMoment::DistanceUnit, 0, 0};
+    dlg::GlobalMoment::MagnitudeUnit, 0, 0, dlg::GlobalMoment::Distance, dlg::GlobalMoment::DistanceUnit, 0, 0, 0, 0};
 constexpr TMemberLoadLayout kLocalMoment = {
     dlg::LocalMoment::kTemplate, dlg::LocalMoment::Button1, dlg::LocalMoment::Magnitude,
-    dlg::LocalMoment::MagnitudeUnit, 0, 0, dlg::LocalMoment::Distance, dlg::LocalMoment::DistanceUnit, 0, 0};
+    dlg::LocalMoment::MagnitudeUnit, 0, 0, dlg::LocalMoment::Distance, dlg::LocalMoment::DistanceUnit, 0, 0,
+    dlg::LocalMoment::Picture, bmp::LocalMomentPicture};
 constexpr TMemberLoadLayout kGlobalDistributed = {
     dlg::GlobalDistributedLoad::kTemplate,         dlg::GlobalDistributedLoad::Button1,
     dlg::GlobalDistributedLoad::LeftMagnitude,     dlg::GlobalDistributedLoad::LeftMagnitudeUnit,
     dlg::GlobalDistributedLoad::RightMagnitude,    dlg::GlobalDistributedLoad::RightMagnitudeUnit,
     dlg::GlobalDistributedLoad::LeftDistance,      dlg::GlobalDistributedLoad::LeftDistanceUnit,
-    dlg::GlobalDistributedLoad::RightDistance,     dlg::GlobalDistributedLoad::RightDistanceUnit};
+    dlg::GlobalDistributedLoad::RightDistance,     dlg::GlobalDistributedLoad::RightDistanceUnit,
+    0,                                             0};
 constexpr TMemberLoadLayout kLocalDistributed = {
     dlg::LocalDistributedLoad::kTemplate,         dlg::LocalDistributedLoad::Button1,
     dlg::LocalDistributedLoad::LeftMagnitude,     dlg::LocalDistributedLoad::LeftMagnitudeUnit,
     dlg::LocalDistributedLoad::RightMagnitude,    dlg::LocalDistributedLoad::RightMagnitudeUnit,
     dlg::LocalDistributedLoad::LeftDistance,      dlg::LocalDistributedLoad::LeftDistanceUnit,
-    dlg::LocalDistributedLoad::RightDistance,     dlg::LocalDistributedLoad::RightDistanceUnit};
+    dlg::LocalDistributedLoad::RightDistance,     dlg::LocalDistributedLoad::RightDistanceUnit,
+    dlg::LocalDistributedLoad::Picture,           bmp::LocalDistributedLoadPicture};
 
 const TMemberLoadLayout& LayoutOf(TMemberLoadForm form, bool global) {
     switch (form) {
@@ -86,6 +91,7 @@ bool TMemberLoadDialog::OnInitDialog() {
                              form_ == TMemberLoadForm::Moment);
         if (IsDistributed()) ShowButtonSymbols(DistributedLoadButtonSymbols(Target().projection));
     } else {
+        if (picture_.Attach(*this, layout_.picture)) picture_.picture.LoadBitmap(layout_.bitmap);
         CheckRadioInGroup(layout_.firstButton);
     }
     const std::string magnitudeUnit = form_ == TMemberLoadForm::Point     ? ForceUnitText()

@@ -3,6 +3,7 @@
 // or member axes, put on every member selected in the Load window. The values typed
 // are evaluated for each member with its own variables (so "L/2" is each one's middle);
 // every OK appends one load per member to the current static case.
+#include "controls/UserControl.h"
 #include "dialogs/loads/LoadDialogBase.h"
 
 namespace bw {
@@ -15,6 +16,8 @@ struct TMemberLoadLayout {
     int rightMagnitude, rightMagnitudeUnit;
     int distance, distanceUnit;
     int rightDistance, rightDistanceUnit;
+    // The local dialogs' picture of the member and its load, and its bitmap; 0 in the global ones.
+    int picture, bitmap;
 };
 
 class TMemberLoadDialog : public TLoadDialog {
@@ -43,6 +46,7 @@ private:
     TMemberLoadForm form_;
     bool global_;
     const TMemberLoadLayout& layout_;
+    TPictureControl picture_;
 };
 
 // The runners: the dialog on the Load window's selection; 1 when it ended with OK (also

@@ -90,12 +90,13 @@ bool TSpringMemberPage::OnApply() {
     return true;
 }
 
-bool EditSpringMember(TFrameModel& model, int springMember, const TNumericsFormat& numbers) {
+bool EditSpringMember(TFrameModel& model, int springMember, const TNumericsFormat& numbers, const TDrawTarget* over) {
     if (springMember < 1 || springMember > model.SpringMembers.Count()) return false;
     TSpringMemberPage page(model, springMember, numbers);
     TPropertySheet sheet(FormatStrMenuText(texts::PropertyCaptions::SpringMemberTitle,
                                            SpringMemberDisplayText(model, springMember, false)));
     sheet.AddPage(&page);
+    if (over) CenterOnView(sheet, *over);
     return sheet.RunModal();
 }
 

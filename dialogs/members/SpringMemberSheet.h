@@ -31,6 +31,8 @@ private:
 };
 
 // Runs the sheet on spring member n (1-based); true when it closed with OK.
-bool EditSpringMember(TFrameModel& model, int springMember, const TNumericsFormat& numbers);
+// Centred over `over` when given (the window the spring member was picked in).
+bool EditSpringMember(TFrameModel& model, int springMember, const TNumericsFormat& numbers,
+                      const TDrawTarget* over = nullptr);
 
 }  // namespace bw

@@ -378,8 +378,8 @@ void TAppBase::CreateModelWindows() {
             } else
                 model = new BWPlotView(WindowSettingsSection(kind), document_.Data(), windowState_);
             model->Painter().SetSymbols(&symbols_);
-            model->Selection().SetSelectByDialog([this](int rule, bool add, int set) {
-                return RunSelectByInput(document_.Data().Model(), rule, add, set, &document_.Data().Sections());
+            model->Selection().SetSelectByDialog([this](int rule, bool add, int set, const TMemberShown& shown) {
+                return RunSelectByInput(document_.Data().Model(), rule, add, set, &document_.Data().Sections(), shown);
             });
             model->Selection().SetRulesOffered(SelectRuleHasInput);
             // The page is laid out within the margins of the user's page setup.

@@ -4,6 +4,7 @@
 
 #include "controls/MouseKeys.h"
 #include "core/strings/StringLists.h"
+#include "model/queries/MemberEnds.h"
 #include "model/queries/MemberSections.h"
 #include "model/records/ModelSelection.h"
 #include "resources/StringIds.h"
@@ -23,7 +24,9 @@
 #include "sections/SectionLibrary.h"
 #include "sections/SectionQueries.h"
 #include "shell/ui/SectionComboBox.h"
+#include "views/DrawHelpers.h"
 #include "views/LinkOutlines.h"
+#include "views/NumericHelpers.h"
 #include "views/Picking.h"
 #include "views/ViewList.h"
 #include "views/ViewMouse.h"
@@ -187,6 +190,14 @@ void BWFrameView::EnterAddMode(bool connected, bool spring) {
 
 void BWFrameView::EnterSelectMode() {
     adding_ = connected_ = keepAdding_ = spring_ = false;
+    TViewState* state = State();
+    if (!state || state->MouseMode() != kMousePick) return;
+    // The crosshair goes, and with the normal mode the mouse is given back to the other windows.
+    {
+        const TDrawScope scope(&TDrawWidget::DrawContext());
+        ShowCrossHair(state->LastMousePoint().x, state->LastMousePoint().y, false);
+    }
+    SetViewMouseMode(*state, kMouseNormal);
 }
 
 TCommandTable BWFrameView::OwnCommands() {
@@ -205,6 +216,17 @@ TCommandTable BWFrameView::OwnCommands() {
                          ui.SetCheck(adding_ && spring_);
                      }});
     table.push_back({cmd::LoadProperties, [this] { EditProperties(); }, {}});
+    // Grid lock: the crosshair snaps to the grid that is shown, or neither.
+    table.push_back({cmd::GridLock,
+                     [this] {
+                         TViewState* state = State();
+                         if (!state) return;
+                         const bool on = !state->GridSnap();
+                         state->SetGridSnap(on);
+                         state->SetGridVisible(on);
+                         RedrawView(kFrameWindow, false);
+                     },
+                     [this](TCommandUI& ui) { ui.SetCheck(State() && State()->GridSnap()); }});
     return table;
 }
 
@@ -231,9 +253,43 @@ bool BWFrameView::OffersProperties() {
 }
 
 void BWFrameView::EditProperties() {
-    if (memberSheets_ && memberSheets_->OffersProperties()) memberSheets_->EditProperties();
+    if (memberSheets_ && memberSheets_->OffersProperties()) {
+        if (const int spring = memberSheets_->SelectedSpringMember(); spring != 0)
+            OpenFrom(SpringMemberMiddle(spring));
+        memberSheets_->EditProperties(&TDrawWidget::DrawContext());
+    }
     // Else one joint alone.
-    else if (OffersProperties()) geometry_.EditJoint(TModelSelection(Document().Model()).FirstSelectedJoint(kFrameSet));
+    else if (OffersProperties()) EditJoint(TModelSelection(Document().Model()).FirstSelectedJoint(kFrameSet));
+}
+
+bool BWFrameView::EditJoint(int joint) {
+    TViewState* state = State();
+    if (state && joint >= 1 && joint <= Document().Model().Joints.Count()) {
+        TPicks picks(*this, *state);
+        OpenFrom(picks.JointPoint(joint));
+    }
+    return geometry_.EditJoint(joint, &TDrawWidget::DrawContext());
+}
+
+TIntPoint BWFrameView::SpringMemberMiddle(int spring) {
+    TViewState* state = State();
+    const TFrameModel& model = Document().Model();
+    if (!state || spring < 1 || spring > model.SpringMembers.Count()) return {};
+    const TViewStateProjection projection(*state, true);
+    TPoint3D ends[2];
+    for (int e = 0; e < 2; ++e) ends[e] = SpringMemberEndPosition(model, spring, e + 1);
+    const TScreenPoint a = projection.ProjectToScreen(state->Projection(), ends[0]);
+    const TScreenPoint b = projection.ProjectToScreen(state->Projection(), ends[1]);
+    return {(a.x + b.x) / 2, (a.y + b.y) / 2};
+}
+
+void BWFrameView::OpenFrom(const TIntPoint& p) {
+    TViewState* state = State();
+    if (!state) return;
+    // Outlines grow from what was picked to the window the dialog about it opens over.
+    TDrawTarget& dc = TDrawWidget::DrawContext();
+    const TDrawScope scope(&dc);
+    AnimateToViewRect(dc, *state, {p.x, p.y, p.x + 1, p.y + 1}, false, TickTimer());
 }
 
 bool BWFrameView::DeclinesProperties(int command) {
@@ -362,10 +418,12 @@ int BWFrameView::ClickAt(int x, int y, int keyFlags, bool doubleClick) {
     const int joint = picked.kind == kPickJoint ? picked.number : 0;
     const int member = picked.kind == kPickMember ? picked.number : 0;
     if (doubleClick) {
-        if (joint != 0) return geometry_.EditJoint(joint) ? 1 : 0;
+        if (joint != 0) return EditJoint(joint) ? 1 : 0;
         if (!memberSheets_) return 0;
         if (member != 0) return memberSheets_->EditMemberEntry(member) ? 1 : 0;
-        return picked.kind == kPickSpringMember && memberSheets_->EditSpringMemberProperties(picked.number) ? 1 : 0;
+        if (picked.kind != kPickSpringMember) return 0;
+        OpenFrom(SpringMemberMiddle(picked.number));
+        return memberSheets_->EditSpringMemberProperties(picked.number, &TDrawWidget::DrawContext()) ? 1 : 0;
     }
     if (joint == 0 && member == 0) {
         const TFrameModel& model = Document().Model();

@@ -63,6 +63,11 @@ private:
     // One design entry or spring member selected, or one joint alone.
     bool OffersProperties();
     void EditProperties();
+    // The Joint dialog of a joint, opening from it over this window.
+    bool EditJoint(int joint);
+    TIntPoint SpringMemberMiddle(int spring);
+    // The opening effect of a dialog about what lies at p.
+    void OpenFrom(const TIntPoint& p);
     void ReleaseViewCapture();
     void EnterAddMode(bool connected, bool spring);
     void EnterSelectMode();

@@ -104,9 +104,8 @@ void BWThreeDView::ShowCrossHair(int x, int y, bool show) {
 void BWThreeDView::LeftButtonDown(int x, int y, int keyFlags, bool doubleClick) {
     TViewState* state = State();
     if (!state) return;
-    // A click with the crosshair (the mode a window opens in) or in the ordinary mode
-    // selects; pan and zoom drags do not.
-    const bool selecting = state->MouseMode() == kMouseNormal || state->MouseMode() == kMousePick;
+    // Only the normal mode selects: the crosshair is a tool's, and pan and zoom drags do not.
+    const bool selecting = state->MouseMode() == kMouseNormal;
     if (PressView(x, y) == kPressClick && selecting) ClickAt(x, y, keyFlags, doubleClick);
 }
 

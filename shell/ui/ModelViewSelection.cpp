@@ -98,9 +98,11 @@ void TModelViewSelection::RunRule(int rule) {
     const bool add = rule != kSelectAll && (plat::IsShiftDown() || plat::IsControlDown());
     const int kind = view_.WindowKind();
     TModelDocument::TEditStep step(document_);
+    const TClipping clipping = view_.FrameClipping();
+    const TMemberShown shown = [this, clipping](int m) { return IsMemberVisible(document_.Model(), clipping, m); };
     if (!SelectionRuleNeedsDialog(rule)) {
-        SelectByDirection(document_.Model(), rule, add, kind);
-    } else if (!selectByDialog_ || !selectByDialog_(rule, add, kind)) {
+        SelectByDirection(document_.Model(), rule, add, kind, shown);
+    } else if (!selectByDialog_ || !selectByDialog_(rule, add, kind, shown)) {
         step.Cancel(false);
         return;
     }

@@ -36,6 +36,10 @@
 #include "resources/icons/zoom.xpm"
 #include "resources/icons/shrink.xpm"
 #include "resources/icons/pan.xpm"
+#include "resources/icons/clip_toggle.xpm"
+#include "resources/icons/mask_toggle.xpm"
+#include "resources/icons/grid_lock.xpm"
+#include "resources/icons/joint_spring.xpm"
 #include "resources/icons/add_connected.xpm"
 #include "resources/icons/add_member.xpm"
 #include "resources/icons/delete_member.xpm"
@@ -95,7 +99,8 @@ QIcon ToolButtonPicture(const QString& name) {
         // The selection tools and view commands.
         {"select_rectangle", select_rectangle_xpm}, {"select_line", select_line_xpm},
         {"zoom", zoom_xpm},                     {"shrink", shrink_xpm},
-        {"pan", pan_xpm},           {"joint_load", joint_load_xpm},
+        {"pan", pan_xpm},                       {"clip_toggle", clip_toggle_xpm},
+        {"mask_toggle", mask_toggle_xpm},       {"joint_load", joint_load_xpm},
         {"joint_moment", joint_moment_xpm},     {"dist_load", dist_load_xpm},
         {"point_load", point_load_xpm},         {"member_moment", member_moment_xpm},
         {"local_dist_load", local_dist_load_xpm}, {"local_point_load", local_point_load_xpm},
@@ -109,7 +114,8 @@ QIcon ToolButtonPicture(const QString& name) {
         {"add_connected", add_connected_xpm},   {"delete_member", delete_member_xpm},
         {"subdivide", subdivide_xpm},           {"section_type", section_type_xpm},
         {"pinned_ends", pinned_ends_xpm},       {"rigid_ends", rigid_ends_xpm},
-        {"rotate_section", rotate_section_xpm},
+        {"rotate_section", rotate_section_xpm}, {"grid_lock", grid_lock_xpm},
+        {"joint_spring", joint_spring_xpm},
         // The Plot window's Actions bar.
         {"moment_z", moment_z_xpm},             {"moment_y", moment_y_xpm},
         {"shear_y", shear_y_xpm},               {"shear_z", shear_z_xpm},

@@ -1,5 +1,6 @@
 #include "shell/ui/ThreeDView.h"
 
+#include <QMdiArea>
 #include <QMouseEvent>
 
 #include "core/numbers/NumberFormat.h"
@@ -329,6 +330,18 @@ bool ThreeDView::CaptureMouse() {
     if (QWidget::mouseGrabber() != nullptr && QWidget::mouseGrabber() != this) return false;
     grabMouse();
     UpdateNow();
+    return true;
+}
+
+bool ThreeDView::WorkAreaRect(TIntRect& area) const {
+    const QMdiArea* work = nullptr;
+    for (const QWidget* w = parentWidget(); w && !work; w = w->parentWidget()) work = qobject_cast<const QMdiArea*>(w);
+    if (!work) return false;
+    const QWidget* shown = work->viewport();
+    const QPoint topLeft = mapFromGlobal(shown->mapToGlobal(QPoint(0, 0)));
+    const double ratio = PixelRatio();
+    area = {int(topLeft.x() * ratio), int(topLeft.y() * ratio), int((topLeft.x() + shown->width()) * ratio),
+            int((topLeft.y() + shown->height()) * ratio)};
     return true;
 }
 

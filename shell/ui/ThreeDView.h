@@ -91,6 +91,7 @@ public:
     void SliderReleased() override;
     void InvalidateViewRect(const TIntRect* rect, bool erase) override;
     bool CaptureMouse() override;
+    bool WorkAreaRect(TIntRect& area) const override;
     void ReleaseMouse() override;
 
 protected:

@@ -2,6 +2,7 @@
 // A view state's sliders and owner that write down what they are asked.
 #include <array>
 #include <string>
+#include <optional>
 #include <vector>
 
 #include "graphics/ViewState.h"
@@ -33,11 +34,16 @@ public:
         return captured;
     }
     void ReleaseMouse() override { captured = false; }
+    bool WorkAreaRect(TIntRect& area) const override {
+        if (workArea) area = *workArea;
+        return workArea.has_value();
+    }
 
     std::vector<TIntRect> invalidated;
     int wholeInvalidations = 0;
     bool captured = false;
     bool othersHoldTheMouse = false;
+    std::optional<TIntRect> workArea;
 };
 
 }  // namespace bw::test

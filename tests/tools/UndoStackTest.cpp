@@ -212,6 +212,24 @@ TEST_F(UndoStackTest, NoMemoryForTheSnapshotLeavesTheEditWithoutAStep) {
     EXPECT_TRUE(undo.Pending()) << "with memory enough the step is taken";
 }
 
+// A full history whose next entry cannot be copied keeps its oldest entry.
+TEST_F(UndoStackTest, APushThatRunsOutOfMemoryDropsNoEntryOfAFullHistory) {
+    FillModel(model);
+    for (int i = 0; i <= TModelUndoStack::kStartLimit; ++i) {
+        undo.BeginStep(texts::General::FreeJoint);
+        Edit();
+    }
+    ASSERT_EQ(undo.Count(), TModelUndoStack::kStartLimit);
+    const int oldest = undo.Entry(1).Model().Joints.Count();
+    {
+        ScopedAllocationFailure failure(0);
+        undo.BeginStep(texts::General::FreeJoint);
+    }
+    EXPECT_EQ(undo.Count(), TModelUndoStack::kStartLimit);
+    EXPECT_EQ(undo.Entry(1).Model().Joints.Count(), oldest) << "the oldest state is still there";
+    EXPECT_EQ(undo.Cursor(), undo.Count());
+}
+
 TEST_F(UndoStackTest, AStateThatCannotBeBuiltLeavesTheModelAsItWas) {
     int failures = 0;
     for (int successes = 0; successes < 200; ++successes) {

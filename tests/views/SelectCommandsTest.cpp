@@ -13,6 +13,9 @@
 #include "views/ViewStateProjection.h"
 
 namespace bw {
+namespace test {
+const TMemberShown kAllShown = [](int) { return true; };
+}  // namespace test
 namespace {
 
 using namespace test;
@@ -56,7 +59,7 @@ TEST_F(SelectCommands, MembersAreSelectedByTheirDirectionWithTheirEndJoints) {
         {kSelectAll, true, "J1 J2 J3 J4 J5 M1 M2 M3 M4 M5"},
     };
     for (const Case& c : cases) {
-        SelectByDirection(model, c.rule, c.add, 1);
+        SelectByDirection(model, c.rule, c.add, 1, kAllShown);
         EXPECT_EQ(Selected(1), c.selected) << "rule " << c.rule;
         ExpectCountsMatchBits(model);
     }
@@ -66,7 +69,7 @@ TEST_F(SelectCommands, MembersAreSelectedByTheirDirectionWithTheirEndJoints) {
     AddJoints(model, {{0, 0, 0}, {10, 5e-6, 0}, {10, 5, 0}});
     EXPECT_TRUE(model.AddMember(1, 2));
     EXPECT_TRUE(model.AddMember(2, 3));
-    SelectByDirection(model, kSelectHorizontal, false, 1);
+    SelectByDirection(model, kSelectHorizontal, false, 1, kAllShown);
     EXPECT_EQ(Selected(1), "J1 J2 M1");
 }
 
@@ -89,7 +92,7 @@ TEST_F(SelectCommands, EachWindowKeepsOnlyWhatItShowsSelected) {
     model.MaskMode = 3;
     model.Members.At(2).Shown = 0;
     for (int s : {1, 3}) {
-        SelectByDirection(model, kSelectAll, false, s);
+        SelectByDirection(model, kSelectAll, false, s, kAllShown);
         TSelectionEdit(model).AddSpringMemberToSet(1, s, true);
     }
 
@@ -98,6 +101,28 @@ TEST_F(SelectCommands, EachWindowKeepsOnlyWhatItShowsSelected) {
     EXPECT_EQ(Selected(1), "J1 J2 J3 J4 M1 M3 S1") << "spring members are left as they are";
     EXPECT_EQ(Selected(3), "J1 J2 J3 J4 J5 M1 M3 M4 M5 S1");
     ExpectCountsMatchBits(model);
+}
+
+// The gable's top clipped away: its rafters are hidden, and a rule that picks members by
+// what they are leaves out their end joints too, which the recount would keep.
+TEST_F(SelectCommands, TheDirectionRulesChooseAmongTheShownMembersOnly) {
+    TViewState state = CreateViewState({0, 0, 430, 230}, false);
+    const TViewStateProjection projection(state, false);
+    TViewPoints frame;
+    frame.Resize(model.Joints.Count());
+    frame.SetInClipBox(5, false);
+    const TClipping clipping{3, &frame};
+    const TMemberShown shown = [&](int m) { return IsMemberVisible(model, clipping, m); };
+    struct Case {
+        int rule;
+        const char* selected;
+    };
+    for (const Case& c : {Case{kSelectSloping, ""}, Case{kSelectHorizontal, "J2 J3 M2"},
+                          Case{kSelectVertical, "J1 J2 J3 J4 M1 M3"}}) {
+        SelectByDirection(model, c.rule, false, 1, shown);
+        RecountSelection({{model, 1, projection, frame, clipping}});
+        EXPECT_EQ(Selected(1), c.selected) << "rule " << c.rule;
+    }
 }
 
 }  // namespace
@@ -127,7 +152,7 @@ TEST(SelectDirections, ComponentsWithinAMillimetreCountAsZero) {
         ASSERT_TRUE(model.AddMember(1, 2));
         const bool expected[] = {c.horizontal, c.vertical, c.sloping};
         for (int rule : {kSelectHorizontal, kSelectVertical, kSelectSloping}) {
-            SelectByDirection(model, rule, false, 1);
+            SelectByDirection(model, rule, false, 1, test::kAllShown);
             EXPECT_EQ(TModelSelection(model).IsMemberInSet(1, 1), expected[rule - 1])
                 << "rule " << rule << " end " << c.end.x << "," << c.end.y << "," << c.end.z;
         }

@@ -287,6 +287,13 @@ TEST_F(ViewMouse, APanDragMovesTheViewByItsOffset) {
     EXPECT_EQ(ViewMousePress(view, dc, {100, 50}, nullptr, numbers), kPressPanZoom);
     EXPECT_EQ(view.MouseMode(), kMouseNormal) << "without a drag the mode still ends";
     EXPECT_DOUBLE_EQ(view.Extents(kFrontView).xMin, -11);
+
+    // A view that the main window's work area cuts off pans only what the work area shows,
+    // 2 pixels inside it.
+    owner.workArea = TIntRect{-40, 20, 300, 400};
+    BeginPanMode(view);
+    EXPECT_EQ(ViewMousePress(view, dc, {100, 50}, drag, numbers), kPressPanZoom);
+    EXPECT_EQ(areas.back(), (TIntRect{0, 22, 298, 229}));
 }
 
 TEST_F(ViewMouse, DraggingAFrameEdgeMovesTheBoxAndRedrawsAroundTheFrame) {

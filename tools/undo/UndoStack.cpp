@@ -117,11 +117,14 @@ void TModelUndoStack::Reset() {
 int TModelUndoStack::SavePending(int list, int item) { return pendingState_.TakeFromModel(model_, currentKey_, list, item, sections_); }
 
 void TModelUndoStack::PushPending() {
-    if (Count() >= limit_) history_.pop_front();
     int failed = 0;
     auto entry = std::make_unique<TModelState>(pendingState_, failed);
-    // A copy that memory could not finish would put back half a model: the step goes.
-    if (failed == 0) history_.push_back(std::move(entry));
+    // A copy that memory could not finish would put back half a model: the step goes,
+    // and the oldest entry stays, since nothing takes its place.
+    if (failed == 0) {
+        if (Count() >= limit_) history_.pop_front();
+        history_.push_back(std::move(entry));
+    }
     cursor_ = Count();
 }
 

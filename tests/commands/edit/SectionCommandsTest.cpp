@@ -513,6 +513,11 @@ TEST_F(SectionCommands, SelectSectionsMarksTheMembersOfTheChosenSection) {
     EXPECT_TRUE(TModelSelection(model).IsMemberInSet(1, kSet));
     EXPECT_FALSE(TModelSelection(model).IsMemberInSet(2, kSet));
     EXPECT_TRUE(TModelSelection(model).IsMemberInSet(3, kSet));
+    // A member of that section the window hides is left out.
+    hosts.QueueScript([](TDialog& d) { d.UserOk(); });
+    ASSERT_TRUE(RunSelectByInput(model, kSelectSection, false, kSet, &library(), [](int m) { return m != 3; }));
+    EXPECT_TRUE(TModelSelection(model).IsMemberInSet(1, kSet));
+    EXPECT_FALSE(TModelSelection(model).IsMemberInSet(3, kSet));
     EXPECT_FALSE(RunSelectByInput(model, kSelectSection, false, kSet)) << "no library, no choice";
 }
 

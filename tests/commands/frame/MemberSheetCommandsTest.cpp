@@ -3,6 +3,8 @@
 // steps exist.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "commands/frame/MemberSheetCommands.h"
 #include "model/records/ModelSelection.h"
 #include "resources/CommandIds.h"
@@ -44,13 +46,13 @@ protected:
 TEST_F(MemberSheetCommands, EachCommandIsOneNamedStep) {
     struct Case {
         const char* name;
-        bool (TMemberSheetCommands::*run)();
+        std::function<bool(TMemberSheetCommands&)> run;
         bool dialog;  // a dialog, else a sheet
     };
     const Case cases[] = {
-        {"Edit Member", &TMemberSheetCommands::EditMemberProperties, false},
-        {"Edit Member", &TMemberSheetCommands::EditProperties, false},
-        {"Orientation", &TMemberSheetCommands::RunOrientationCommand, true},
+        {"Edit Member", [](TMemberSheetCommands& c) { return c.EditMemberProperties(); }, false},
+        {"Edit Member", [](TMemberSheetCommands& c) { return c.EditProperties(); }, false},
+        {"Orientation", [](TMemberSheetCommands& c) { return c.RunOrientationCommand(); }, true},
     };
     for (const Case& c : cases) {
         // A fresh history each time: Cancel leaves it empty, and nobody hears.
@@ -58,12 +60,12 @@ TEST_F(MemberSheetCommands, EachCommandIsOneNamedStep) {
         TSelectionEdit(Model()).AddMemberToSet(1, 1);
         listener.kinds.clear();
         ModelBuilt();
-        EXPECT_FALSE((commands.*c.run)()) << c.name;
+        EXPECT_FALSE(c.run(commands)) << c.name;
         ExpectUntouched(3, 2);
         // OK: the named step is pending, and the windows hear of the change once.
         if (c.dialog) hosts.QueueScript([](TDialog& d) { d.UserOk(); });
         else OkSheet();
-        EXPECT_TRUE((commands.*c.run)()) << c.name;
+        EXPECT_TRUE(c.run(commands)) << c.name;
         EXPECT_EQ(PendingStep(), c.name);
         ASSERT_EQ(listener.kinds.size(), 1u) << c.name;
         EXPECT_TRUE(listener.Heard(Change::Attributes)) << c.name;

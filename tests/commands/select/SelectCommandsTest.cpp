@@ -170,6 +170,14 @@ TEST_F(SelectByInput, AGroupSelectsItsMembers) {
     });
     ASSERT_TRUE(RunSelectByInput(model, kSelectGroup, false, kSet));
     EXPECT_EQ(Selected(), "J1 J2 J4 J5 M1 M4");
+
+    // A member of the group the window hides is not chosen, nor its end joints.
+    hosts.QueueScript([](TDialog& d) {
+        d.UserSelect(dlg::GeneralSelection::Single, 0);
+        d.UserOk();
+    });
+    ASSERT_TRUE(RunSelectByInput(model, kSelectGroup, false, kSet, nullptr, [](int m) { return m != 4; }));
+    EXPECT_EQ(Selected(), "J1 J2 M1");
 }
 
 TEST(SelectItems, SplitAtCommasAndSemicolons) {

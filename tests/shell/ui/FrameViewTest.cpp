@@ -89,9 +89,9 @@ TEST_F(FrameViews, TheThreeBarsWithTheirButtonsDockingAndTheSectionChoice) {
               (QList<int>{cmd::GenerateBeam, cmd::GenerateArc, cmd::GeneratePortal, cmd::GenerateFrame}));
     EXPECT_EQ(Buttons(Bar(2)), (QList<int>{cmd::AddMember, cmd::AddConnectedMembers, cmd::DeleteMember,
                                            cmd::SubdivideMember, 0, -1, cmd::SectionType, 0, cmd::PinnedEnds,
-                                           cmd::RigidEnds, 0, cmd::RotateSection90}));
+                                           cmd::RigidEnds, 0, cmd::RotateSection90, 0, cmd::GridLock}));
     EXPECT_EQ(Buttons(Bar(3)), (QList<int>{cmd::FixedRestraint, cmd::PinnedRestraint, cmd::NoRestraint, 0,
-                                           cmd::RigidJoint, cmd::PinnedJoint}));
+                                           cmd::RigidJoint, cmd::PinnedJoint, 0, cmd::JointSpringButton}));
     for (int i = 1; i <= 3; ++i) {
         for (const QAction* action : Bar(i)->actions()) {
             if (!action->isSeparator() && CommandOf(action) != 0) {

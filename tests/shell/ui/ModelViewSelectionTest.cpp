@@ -91,7 +91,7 @@ TEST_F(ModelViewSelection, TheSelectCommandsSelectInTheirWindowAndThoseWithDialo
     ASSERT_TRUE(view->OnUpdateCommand(cmd::SelectJoint, ui));
     EXPECT_FALSE(ui.enabled) << "no dialog to ask for the number";
     std::vector<int> asked;
-    view->Selection().SetSelectByDialog([&](int rule, bool add, int kind) {
+    view->Selection().SetSelectByDialog([&](int rule, bool add, int kind, const TMemberShown&) {
         asked = {rule, add ? 1 : 0, kind};
         TSelectionEdit(model).AddJointToSet(1, kind, true);
         return true;
@@ -118,14 +118,17 @@ TEST_F(ModelViewSelection, TheSelectCommandsSelectInTheirWindowAndThoseWithDialo
     EXPECT_FALSE(ui.enabled) << "an empty model";
 }
 
-TEST_F(ModelViewSelection, AClickWithTheCrosshairSelectsToo) {
+TEST_F(ModelViewSelection, OnlyTheNormalModeSelectsAtAClick) {
     THeadlessTrackerInput gestures;
     const plat::ScopedService<TTrackerInput> gestureScope(gestures);
     auto view = Make(kFrameWindow);
-    // The mode a window is in before its first deactivation.
-    view->State()->SetMouseMode(kMousePick);
     view->UpdateJointScreenPositions();
     const TScreenPoint j2 = view->Points().JointPositionInView(2, kFrontView);
+    // The crosshair belongs to the add-member tool, which places rather than selects.
+    view->State()->SetMouseMode(kMousePick);
+    view->LeftButtonDown(j2.x, j2.y, 0, false);
+    EXPECT_FALSE(TModelSelection(document.Model()).IsJointInSet(2, kFrameWindow));
+    view->State()->SetMouseMode(kMouseNormal);
     view->LeftButtonDown(j2.x, j2.y, 0, false);
     EXPECT_TRUE(TModelSelection(document.Model()).IsJointInSet(2, kFrameWindow));
 }
@@ -136,7 +139,7 @@ TEST_F(ModelViewSelection, ARefusedDialogSelectsNothingAndOnlyTheOfferedRulesAre
     auto view = Make(kFrameWindow);
     TFrameModel& model = document.Model();
     int asked = 0;
-    view->Selection().SetSelectByDialog([&](int, bool, int) {
+    view->Selection().SetSelectByDialog([&](int, bool, int, const TMemberShown&) {
         ++asked;
         return false;
     });
