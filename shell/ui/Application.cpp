@@ -141,7 +141,10 @@ TAppBase::TAppBase()
       openChain_{&document_, &calcDocument_},
       loadLibraryHostScope_(*this) {
     document_.Data().Subscribe(*this);
-    caseMenu_.SetChoiceOpen([this] { return CaseChoiceOpen(); });
+    const TResultGate gate{[] { return ApplicationViewList().ActiveKind() != kFrameWindow; },
+                           [this] { return CaseChoiceOpen(); }};
+    caseMenu_.SetGate(gate);
+    resultSteps_.SetGate(gate);
     AddModelMenuTables();
     AddFrameMenuTables();
     AddWindowMenuTables();
@@ -193,6 +196,7 @@ void TAppBase::AddModelMenuTables() {
     AddTable(loadLibraryCommands_.Table());
     AddTable(loadCommands_.Table());
     AddTable(caseMenu_.Table());
+    AddTable(resultSteps_.Table());
     AddTable(incrementMenu_.Table());
     AddTable(designCommands_.Table());
     AddTable(aboutCommand_.Table());
@@ -287,7 +291,7 @@ bool TAppBase::InitInstance(const QStringList& arguments, bool showSplash) {
                                      }});
     progressScope_ = std::make_unique<plat::ScopedService<plat::FileProgress>>(*frame_);
     caseBar_ = new TLoadCaseBar(document_.Data(), frame_.get());
-    frame_->addToolBar(caseBar_);
+    if (!caseBar_->Create(frame_->Bars())) frame_->addToolBar(caseBar_);
     caseBar_->onChosen = [this] { RedrawModelWindows(); };
     CreateFormatBar();
 
@@ -327,7 +331,8 @@ bool TAppBase::InitInstance(const QStringList& arguments, bool showSplash) {
         plat::ResetFpuControl();
         if (!frame_) return;
         frame_->Menus().UpdateAll();
-        if (caseBar_) caseBar_->setEnabled(CaseChoiceOpen());
+        if (caseBar_)
+            caseBar_->EnableBoxes(router_.Update(cmd::LoadCaseTypeBox).enabled, router_.Update(cmd::LoadCaseBox).enabled);
         frame_->ShowDocumentTitle(document_.GetTitle(), document_.GetPathName());
     });
     plat::ResetFpuControl();
