@@ -571,14 +571,19 @@ TEST_F(ShellApp, TheDataTabCommandsReachTheDataWindowFromAnotherWindow) {
         QTimer::singleShot(10, [] {});
         QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     };
+    QComboBox* selector = app->LoadCaseBar()->Selector();
     idle();
-    EXPECT_TRUE(app->LoadCaseBar()->isEnabled());
+    EXPECT_TRUE(selector->isEnabled());
     EXPECT_TRUE(Run(cmd::DataJointsTab));
     idle();
-    EXPECT_FALSE(app->LoadCaseBar()->isEnabled());
+    EXPECT_FALSE(selector->isEnabled());
+    ApplicationViewList().Activate(kLoadWindow);
+    idle();
+    EXPECT_TRUE(selector->isEnabled());
+    // The Frame window shows no results: no case is chosen while it is in front.
     ApplicationViewList().Activate(kFrameWindow);
     idle();
-    EXPECT_TRUE(app->LoadCaseBar()->isEnabled());
+    EXPECT_FALSE(selector->isEnabled());
 }
 
 TEST_F(ShellApp, TheCalcSheetWindowIsTheCalculationSheet) {
@@ -1543,6 +1548,13 @@ TEST_F(ShellFileCommands, ARefusedImportLeavesTheModelAsItWas) {
     EXPECT_TRUE(Run(cmd::ImportSpaceGassText));
     EXPECT_EQ(dialogs.Requests().back().title, "Import Space Gass Text file ");
     EXPECT_EQ(LastBox()->text, "'" + bad + "' was not read: files of this kind cannot be read.");
+    ExpectModelKept("cantilever.bwd", true);
+
+    // Nor has it a writer: its export says so before asking for a file's name.
+    const size_t asked = dialogs.Requests().size();
+    EXPECT_TRUE(Run(cmd::ExportSpaceGassText));
+    EXPECT_EQ(dialogs.Requests().size(), asked);
+    EXPECT_EQ(LastBox()->text, "Space Gass Text files cannot be written: nothing was exported.");
     ExpectModelKept("cantilever.bwd", true);
 }
 
