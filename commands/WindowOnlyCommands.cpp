@@ -8,6 +8,7 @@ namespace {
 constexpr int kCommands[] = {
     cmd::EditCut,         cmd::EditPaste,       cmd::FilePrint,  cmd::FilePrintWindow, cmd::Calculate,
     cmd::ViewRuler,       cmd::ReportParagraph, cmd::ReportTabs, cmd::ReportDateTime,
+    cmd::DataFillFromTopRow, cmd::DataFillFromLeftColumn,
 };
 }  // namespace
 

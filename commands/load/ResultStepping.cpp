@@ -66,7 +66,6 @@ TCommandTable TResultStepCommands::Table() {
                         ui.Enable(gate_.Choice() && (results.IsFamilyPresent(ResultFamily::Modes) ||
                                                    results.IsFamilyPresent(ResultFamily::TimeHistory)));
                     }});
-    rows.push_back({cmd::LoadCaseBox, {}, [this](TCommandUI& ui) { ui.Enable(gate_.Choice()); }});
     return rows;
 }
 

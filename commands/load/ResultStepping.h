@@ -1,7 +1,7 @@
 #pragma once
 // The Load Case bar's commands: stepping to the next or previous result set of the kind
-// shown, switching a static case between its linear and nonlinear results, and the rules
-// of its two boxes. Results are not chosen while the Frame window is in front, and a case
+// shown, switching a static case between its linear and nonlinear results, and the rule
+// of its box of result kinds. Results are not chosen while the Frame window is in front, and a case
 // only while the window in front takes one.
 #include <vector>
 

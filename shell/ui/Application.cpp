@@ -141,10 +141,9 @@ TAppBase::TAppBase()
       openChain_{&document_, &calcDocument_},
       loadLibraryHostScope_(*this) {
     document_.Data().Subscribe(*this);
-    const TResultGate gate{[] { return ApplicationViewList().ActiveKind() != kFrameWindow; },
-                           [this] { return CaseChoiceOpen(); }};
-    caseMenu_.SetGate(gate);
-    resultSteps_.SetGate(gate);
+    resultGate_ = {[] { return ApplicationViewList().ActiveKind() != kFrameWindow; }, [this] { return CaseChoiceOpen(); }};
+    caseMenu_.SetGate(resultGate_);
+    resultSteps_.SetGate(resultGate_);
     AddModelMenuTables();
     AddFrameMenuTables();
     AddWindowMenuTables();
@@ -332,7 +331,7 @@ bool TAppBase::InitInstance(const QStringList& arguments, bool showSplash) {
         if (!frame_) return;
         frame_->Menus().UpdateAll();
         if (caseBar_)
-            caseBar_->EnableBoxes(router_.Update(cmd::LoadCaseTypeBox).enabled, router_.Update(cmd::LoadCaseBox).enabled);
+            caseBar_->EnableBoxes(router_.Update(cmd::LoadCaseTypeBox).enabled, resultGate_.Choice());
         frame_->ShowDocumentTitle(document_.GetTitle(), document_.GetPathName());
     });
     plat::ResetFpuControl();

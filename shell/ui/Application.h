@@ -221,6 +221,8 @@ private:
     TPreferencesCommand preferencesCommand_{document_.Data(), windowState_};
     TLoadCaseMenuList caseMenu_{document_.Data()};
     TResultStepCommands resultSteps_{document_.Data()};
+    // The Frame window shows no results; a Data window sheet may take no case.
+    TResultGate resultGate_;
     TJointCommands jointCommands_{document_.Data(), [this] { return clipCommands_.ViewStateOf(kFrameWindow); },
                                   symbols_};
     TMemberCommands memberCommands_{document_.Data()};

@@ -16,7 +16,7 @@
 namespace bw {
 
 namespace {
-constexpr int kSelectorWidth = 220;
+constexpr int kSelectorWidth = 140;
 
 QVariant KeyData(const ResultKey& key) { return QList<QVariant>{key.kind, key.subKind, key.index}; }
 
@@ -29,10 +29,10 @@ QString KindName(int kind) {
     }
 }
 
-QComboBox* MakeBox(int command, QWidget* parent) {
+QComboBox* MakeBox(const std::string& tip, QWidget* parent) {
     auto* box = new QComboBox(parent);
     box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    box->setToolTip(QString::fromStdString(CommandPrompt(command)));
+    box->setToolTip(QString::fromStdString(tip));
     return box;
 }
 }  // namespace
@@ -40,8 +40,8 @@ QComboBox* MakeBox(int command, QWidget* parent) {
 TLoadCaseBar::TLoadCaseBar(TModelDocument& document, QWidget* parent)
     : QToolBar(QString::fromStdString(GetStrMenuText(texts::Shell::LoadCaseBar)), parent),
       document_(document),
-      typeCombo_(MakeBox(cmd::LoadCaseTypeBox, this)),
-      combo_(MakeBox(cmd::LoadCaseBox, this)) {
+      typeCombo_(MakeBox(CommandPrompt(cmd::LoadCaseTypeBox), this)),
+      combo_(MakeBox(GetStrMenuText(texts::BarTitles::SelectLoadCase), this)) {
     combo_->setMinimumWidth(kSelectorWidth);
     connect(combo_, &QComboBox::activated, this, &TLoadCaseBar::Chosen);
     connect(typeCombo_, &QComboBox::activated, this, &TLoadCaseBar::TypeChosen);

@@ -71,14 +71,12 @@ TEST_F(ResultStepping, OneSetOfTheKindShownOrAWindowThatRefusesLeavesTheButtonsO
 
     bool results = false, choice = true;
     commands.SetGate({[&results] { return results; }, [&choice] { return choice; }});
-    for (int command : {cmd::NextLoadCase, cmd::PreviousLoadCase, cmd::LoadCaseBox}) EXPECT_FALSE(Enabled(command));
+    for (int command : {cmd::NextLoadCase, cmd::PreviousLoadCase}) EXPECT_FALSE(Enabled(command));
     results = true;
     choice = false;
-    for (int command : {cmd::NextLoadCase, cmd::PreviousLoadCase, cmd::LoadCaseBox}) EXPECT_FALSE(Enabled(command));
+    for (int command : {cmd::NextLoadCase, cmd::PreviousLoadCase}) EXPECT_FALSE(Enabled(command));
     EXPECT_FALSE(rows.Execute(cmd::PreviousLoadCase));
     EXPECT_EQ(document.ShownKey(), (ResultKey{2, 0, 1}));
-    choice = true;
-    EXPECT_TRUE(Enabled(cmd::LoadCaseBox));
 }
 
 // Nonlinear results are stepped through the cases that have them, so that a press never

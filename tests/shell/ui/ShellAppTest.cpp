@@ -1099,17 +1099,19 @@ TEST_F(ShellApp, LoadLibraryCommandReadsAnotherLibrary) {
 TEST_F(ShellApp, CaptionPopupTogglesTheBars) {
     Start();
     std::unique_ptr<QMenu> popup(app->GetMainFrame()->createPopupMenu());
-    // The Standard, Display and Selection bars, and the report's format bar, which shows
-    // only with the Report window.
-    ASSERT_EQ(popup->actions().size(), 4);
+    // The Standard, Display and Selection bars, the Load Case bar, and the report's format
+    // bar, which shows only with the Report window.
+    ASSERT_EQ(popup->actions().size(), 5);
     EXPECT_EQ(CommandOf(popup->actions()[0]), cmd::MainBarToggleFirst);
     EXPECT_TRUE(popup->actions()[0]->isChecked());
-    EXPECT_EQ(popup->actions()[3]->text(), "Formatting");
-    EXPECT_FALSE(popup->actions()[3]->isChecked());
+    EXPECT_EQ(popup->actions()[3]->text(), "Load Case");
+    EXPECT_TRUE(popup->actions()[3]->isChecked());
+    EXPECT_EQ(popup->actions()[4]->text(), "Formatting");
+    EXPECT_FALSE(popup->actions()[4]->isChecked());
     Run(cmd::MainBarToggleFirst);
     EXPECT_TRUE(app->GetMainFrame()->Bars().Bar(1)->isHidden());
     EXPECT_FALSE(app->GetMainFrame()->Bars().Bar(2)->isHidden());
-    EXPECT_FALSE(app->Router().Update(cmd::MainBarToggleFirst + 4).handled) << "no fifth bar";
+    EXPECT_FALSE(app->Router().Update(cmd::MainBarToggleFirst + 5).handled) << "no sixth bar";
 }
 
 TEST_F(ShellApp, StatusBarProgress) {
