@@ -131,6 +131,7 @@ double TipValue(const std::string& tip, const std::string& name) {
 TEST_F(AnalysisJourney, TrussDiagonalsGoSlackUnderTensionOnlyAnalysis) {
     Start(Sample("truss.bwd"));
     ASSERT_NO_FATAL_FAILURE(AnalyseTensionOnly());
+    Menu({"Window", "4 Result"});
     Menu({"Case", "Nonlinear Results"});
     EXPECT_EQ(Document().ShownKey(), (ResultKey{0, 1, 1}));
     // Members 14 to 21 are the diagonals, two crossed ones per panel, in panel order.
