@@ -9,6 +9,7 @@ constexpr int kCommands[] = {
     cmd::EditCut,         cmd::EditPaste,       cmd::FilePrint,  cmd::FilePrintWindow, cmd::Calculate,
     cmd::ViewRuler,       cmd::ReportParagraph, cmd::ReportTabs, cmd::ReportDateTime,
     cmd::EditFindNext,    cmd::EditReplace,     cmd::FileSend,
+    cmd::DataFillFromTopRow, cmd::DataFillFromLeftColumn,
 };
 }  // namespace
 

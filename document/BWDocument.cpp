@@ -257,14 +257,18 @@ int TBWDocument::ImportStructure(const std::function<bool(TPoint3D& offset, bool
 }
 
 int TBWDocument::ExportModel(int format, const TExportWriter& write) {
+    const int code = ExportCodeOf(format);
+    // Asked for a name, a format that nothing writes would seem exported.
+    if (code == 0) {
+        plat::ShowWarning(FormatStrMenuText(texts::DocumentTexts::NoWriter, FormatName(format)));
+        return 1;
+    }
     const int kind = FormatDialogKind(format);
     TPathName target = StartingPath();
     // The model's own name is offered with the export's extension.
     if (!path_.GetPath().empty()) target.SetExtensionByType(kind);
     if (!target.ChooseFileToSave(FormatStrMenuText(texts::DocumentTexts::ExportTitle, FormatName(format)), kind))
         return 1;
-    const int code = ExportCodeOf(format);
-    if (code == 0) return 1;
     RemakeSelfWeightLoads();
     TStatusMessage progress(FormatStrMenuText(texts::DocumentTexts::SavingTo, FormatName(format), target.GetPath()));
     if (write) write(target.GetPath(), code);

@@ -128,6 +128,13 @@ void RemoveFrameGroup(TSectionLibrary& library) {
     library.SetFrameGroupPresent(0);
 }
 
+void RenewEmptyFrameGroup(TSectionLibrary& library) {
+    const int last = library.GroupCount();
+    if (!library.HasFrameGroup() || last == 0 || library.GetGroup(last).SectionCount() > 0) return;
+    RemoveFrameGroup(library);
+    AddFrameGroup(library);
+}
+
 void SectionsLibraryCommand(TSectionLibrary& library, bool reload) {
     plat::WaitCursorScope busy;
     if (!library.file.FileExists()) return;

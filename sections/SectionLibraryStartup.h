@@ -24,6 +24,9 @@ void SetGroupStandardFields(TSectionLibrary& library, int g);
 // Appends the "Frame" group; false (and a message) when no group can be added.
 bool AddFrameGroup(TSectionLibrary& library);
 void RemoveFrameGroup(TSectionLibrary& library);
+// After a change of units: an empty "Frame" group is made again, so that its fields take
+// the new units; one that holds sections keeps the units its values are in.
+void RenewEmptyFrameGroup(TSectionLibrary& library);
 
 // After a section command: writes the library to its file (reload false) or reads it
 // again (reload true), keeping the "Frame" group out of the file and in the library.

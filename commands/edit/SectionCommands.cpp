@@ -3,10 +3,12 @@
 #include <optional>
 
 #include "controls/Messages.h"
+#include "core/files/PathName.h"
 #include "core/numbers/NumberFormat.h"
 #include "core/strings/StringLists.h"
 #include "dialogs/SelectSectionDialog.h"
 #include "dialogs/sections/SectionColorDialog.h"
+#include "model/file/LibrarySwitch.h"
 #include "model/queries/MemberSections.h"
 #include "resources/CommandIds.h"
 #include "resources/StringIds.h"
@@ -34,6 +36,7 @@ constexpr TSectionOperation kOperations[] = {
     {cmd::EditSection, &TSectionCommands::Edit},
     {cmd::DeleteSection, &TSectionCommands::Delete},
     {cmd::SectionColors, &TSectionCommands::Colors},
+    {cmd::SectionsLibrary, &TSectionCommands::OpenLibrary},
 };
 
 }  // namespace
@@ -132,6 +135,31 @@ bool TSectionCommands::Colors() {
     if (!OnSectionColors(document_.Sections())) return false;
     SectionsLibraryCommand(document_.Sections(), false);
     RefreshAllViews();
+    return true;
+}
+
+bool TSectionCommands::OpenLibrary() {
+    TSectionLibrary& library = document_.Sections();
+    TPathName chosen(library.file.GetPath());
+    if (!chosen.ChooseFileToOpen(GetStrMenuText(texts::SectionMessages::OpenLibraryTitle), FileKind::SectionLibrary))
+        return false;
+    const auto askSave = [&library] {
+        switch (MessageByIdWithArgs(texts::SectionMessages::SaveLibraryFirst, library.file.GetPath(), {}, {}, {},
+                                    MB_YESNOCANCEL, MB_ICONQUESTION)) {
+            case IDYES: return TLibrarySave::Save;
+            case IDNO: return TLibrarySave::Discard;
+            default: return TLibrarySave::Cancel;
+        }
+    };
+    bool remapped = false;
+    if (SwitchSectionsLibrary(document_.Model(), library, chosen.GetPath(), askSave, remapped) !=
+        TLibrarySwitch::Switched)
+        return false;
+    // The history's models name sections by their numbers in the library left.
+    document_.UndoStack().ClearAll();
+    TModelDocument::TEditStep step(document_);
+    if (remapped) document_.DiscardResults(ResultFamily::All, 0);
+    document_.MarkChanged(Change::Attributes);
     return true;
 }
 

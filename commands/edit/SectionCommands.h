@@ -31,7 +31,7 @@ class TSectionCommands {
 public:
     TSectionCommands(TModelDocument& document, const TSymbolList& symbols) : document_(document), symbols_(symbols) {}
 
-    // The four commands, always enabled.
+    // The section commands, always enabled.
     TCommandTable Table();
     // Runs the command's operation; true when the library changed (and was written).
     bool Run(int command);
@@ -41,6 +41,9 @@ public:
     bool Edit();
     bool Delete();
     bool Colors();
+    // Another library file in place of the one in use: the model's own sections go with
+    // it and the members follow their sections there.
+    bool OpenLibrary();
 
 private:
     // Results go, and the windows and sheets hear of it, when a member uses section s.

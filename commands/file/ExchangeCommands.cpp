@@ -20,8 +20,10 @@ struct TExchangeCommand {
 };
 
 constexpr TExchangeCommand kCommands[] = {
+    {cmd::ImportDxf, TExchange::Import, ExchangeFormat::Dxf3D},
     {cmd::ImportTextModel, TExchange::Import, ExchangeFormat::TextModel},
     {cmd::ImportSpaceGassText, TExchange::Import, ExchangeFormat::SpaceGassText},
+    {cmd::ExportSpaceGassText, TExchange::Export, ExchangeFormat::SpaceGassText},
     {cmd::ImportArchive, TExchange::Import, ExchangeFormat::Archive},
     {cmd::ExportArchive, TExchange::Export, ExchangeFormat::Archive},
     {cmd::ExportTextModel, TExchange::Export, ExchangeFormat::TextModel},

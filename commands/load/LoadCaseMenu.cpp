@@ -84,7 +84,7 @@ TCommandTable TLoadCaseMenuList::Table() {
     for (TCommandRow& row : rows)
         row.update = [this, update = std::move(row.update)](TCommandUI& ui) {
             update(ui);
-            if (!ChoiceOpen()) ui.Enable(false);
+            if (!gate_.Choice()) ui.Enable(false);
         };
     for (const TResultsCommand& c : kResultsCommands)
         rows.push_back({c.command,
@@ -95,7 +95,7 @@ TCommandTable TLoadCaseMenuList::Table() {
                         },
                         [this, c](TCommandUI& ui) {
                             const ResultKey& shown = document_.ShownKey();
-                            ui.Enable(shown.kind == 0 && document_.Results().ResultsUsable({0, c.subKind, shown.index}));
+                            ui.Enable(gate_.Results() && shown.kind == 0 && document_.Results().ResultsUsable({0, c.subKind, shown.index}));
                             ui.SetCheck(shown.kind == 0 && shown.subKind == c.subKind);
                         }});
     return rows;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "commands/load/ResultGate.h"
 #include "mechanics/results/ResultKey.h"
 #include "document/MenuItemList.h"
 
@@ -33,22 +34,18 @@ public:
 
     // The range's commands and "Load Case..." (the whole list in a dialog), while the
     // window in front takes another case; and the linear or nonlinear results of the
-    // current static case.
+    // current static case, while it shows results.
     TCommandTable Table();
 
-    // Whether the window in front takes another case now; the commands are disabled while
-    // it does not. Without it they always may.
-    void SetChoiceOpen(std::function<bool()> open) { choiceOpen_ = std::move(open); }
+    void SetGate(TResultGate gate) { gate_ = std::move(gate); }
 
 private:
-    bool ChoiceOpen() const { return !choiceOpen_ || choiceOpen_(); }
-
     int Statics() const;
     int TimeHistories() const;
     int Modes() const;
 
     TModelDocument& document_;
-    std::function<bool()> choiceOpen_;
+    TResultGate gate_;
 };
 
 }  // namespace bw

@@ -6,6 +6,7 @@
 #include "platform/KeyState.h"
 #include "plot/WindowState.h"
 #include "resources/CommandIds.h"
+#include "sections/SectionLibraryStartup.h"
 #include "views/ViewList.h"
 
 namespace bw {
@@ -19,7 +20,9 @@ TCommandTable TViewSettingsCommands::Table() {
          {}},
         {cmd::ViewUnits,
          [this] {
-             if (RunUnitsDialog()) document_.DisplayChanged();
+             if (!RunUnitsDialog()) return;
+             RenewEmptyFrameGroup(document_.Sections());
+             document_.DisplayChanged();
          },
          {}},
         {cmd::ViewColours,

@@ -48,4 +48,9 @@ bool TAboutDialog::OnInitDialog() {
     return true;
 }
 
+void TAboutDialog::OnCommand(int id) {
+    if (id == dlg::About::SystemInfo) ShowSystemInformation({});
+    else TDialog::OnCommand(id);
+}
+
 }  // namespace bw

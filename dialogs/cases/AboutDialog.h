@@ -1,6 +1,6 @@
 #pragma once
 // The About box: the program's name, version and build date, and the size of the model
-// in memory.
+// in memory; its System Info button shows the System Information dialog.
 #include "controls/Dialog.h"
 
 namespace bw {
@@ -12,6 +12,7 @@ public:
     // The counts are read when the dialog opens.
     explicit TAboutDialog(const TModelDocument& document);
     bool OnInitDialog() override;
+    void OnCommand(int id) override;
 
 private:
     const TModelDocument& document_;

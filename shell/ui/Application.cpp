@@ -143,7 +143,9 @@ TAppBase::TAppBase()
       openChain_{&document_, &calcDocument_},
       loadLibraryHostScope_(*this) {
     document_.Data().Subscribe(*this);
-    caseMenu_.SetChoiceOpen([this] { return CaseChoiceOpen(); });
+    resultGate_ = {[] { return ApplicationViewList().ActiveKind() != kFrameWindow; }, [this] { return CaseChoiceOpen(); }};
+    caseMenu_.SetGate(resultGate_);
+    resultSteps_.SetGate(resultGate_);
     AddModelMenuTables();
     AddFrameMenuTables();
     AddWindowMenuTables();
@@ -199,6 +201,7 @@ void TAppBase::AddModelMenuTables() {
     AddTable(loadLibraryCommands_.Table());
     AddTable(loadCommands_.Table());
     AddTable(caseMenu_.Table());
+    AddTable(resultSteps_.Table());
     AddTable(incrementMenu_.Table());
     AddTable(designCommands_.Table());
     AddTable(aboutCommand_.Table());
@@ -299,7 +302,7 @@ bool TAppBase::InitInstance(const QStringList& arguments, bool showSplash) {
                                      }});
     progressScope_ = std::make_unique<plat::ScopedService<plat::FileProgress>>(*frame_);
     caseBar_ = new TLoadCaseBar(document_.Data(), frame_.get());
-    frame_->addToolBar(caseBar_);
+    if (!caseBar_->Create(frame_->Bars())) frame_->addToolBar(caseBar_);
     caseBar_->onChosen = [this] { RedrawModelWindows(); };
     CreateFormatBar();
 
@@ -339,7 +342,8 @@ bool TAppBase::InitInstance(const QStringList& arguments, bool showSplash) {
         plat::ResetFpuControl();
         if (!frame_) return;
         frame_->Menus().UpdateAll();
-        if (caseBar_) caseBar_->setEnabled(CaseChoiceOpen());
+        if (caseBar_)
+            caseBar_->EnableBoxes(router_.Update(cmd::LoadCaseTypeBox).enabled, resultGate_.Choice());
         frame_->ShowDocumentTitle(document_.GetTitle(), document_.GetPathName());
     });
     plat::ResetFpuControl();

@@ -18,6 +18,7 @@
 #include "commands/load/IncrementMenu.h"
 #include "commands/load/LoadCaseMenu.h"
 #include "commands/load/LoadLibraryCommands.h"
+#include "commands/load/ResultStepping.h"
 #include "commands/load/ProgramLoadDialogs.h"
 #include "commands/geometry/GenerateCommands.h"
 #include "commands/frame/JointCommands.h"
@@ -219,6 +220,9 @@ private:
     TPlotCommands plotCommands_{document_.Data(), windowState_};
     TPreferencesCommand preferencesCommand_{document_.Data(), windowState_};
     TLoadCaseMenuList caseMenu_{document_.Data()};
+    TResultStepCommands resultSteps_{document_.Data()};
+    // The Frame window shows no results; a Data window sheet may take no case.
+    TResultGate resultGate_;
     TJointCommands jointCommands_{document_.Data(), [this] { return clipCommands_.ViewStateOf(kFrameWindow); },
                                   symbols_};
     TMemberCommands memberCommands_{document_.Data()};

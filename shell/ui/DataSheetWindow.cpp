@@ -145,11 +145,20 @@ void TDataSheetWindowView::FillCurrentSheet(TFillDirection direction) {
 }
 
 TCommandTable TDataSheetWindowView::FillTable() {
+    // The grid's own Fill items (its right-button menu) fill as the window's commands do,
+    // so that a fill is one step however it was chosen.
+    struct TFill {
+        int command;
+        TFillDirection direction;
+    };
+    constexpr TFill kFills[] = {{cmd::DataFillFromTopRow, TFillDirection::Down},
+                                {cmd::DataFillFromLeftColumn, TFillDirection::Right},
+                                {cmd::GridFillDown, TFillDirection::Down},
+                                {cmd::GridFillRight, TFillDirection::Right}};
     TCommandTable rows;
-    for (const TFillDirection direction : {TFillDirection::Down, TFillDirection::Right})
-        rows.push_back({direction == TFillDirection::Down ? cmd::DataFillFromTopRow : cmd::DataFillFromLeftColumn,
-                        [this, direction] { FillCurrentSheet(direction); },
-                        [this, direction](TCommandUI& ui) {
+    for (const TFill& fill : kFills)
+        rows.push_back({fill.command, [this, direction = fill.direction] { FillCurrentSheet(direction); },
+                        [this, direction = fill.direction](TCommandUI& ui) {
                             const TTabGridLeaf* view = Sheets().CurrentView();
                             ui.Enable(view && view->Grid().Commands().CanFill(direction));
                         }});

@@ -70,6 +70,9 @@
 #include "resources/icons/align_centre.xpm"
 #include "resources/icons/align_right.xpm"
 #include "resources/icons/format_bullets.xpm"
+#include "resources/icons/next_case.xpm"
+#include "resources/icons/previous_case.xpm"
+#include "resources/icons/toggle_nonlinear.xpm"
 #include "views/ViewSurface.h"
 
 namespace bw {
@@ -127,6 +130,9 @@ QIcon ToolButtonPicture(const QString& name) {
         {"format_underline", format_underline_xpm}, {"format_colour", format_colour_xpm},
         {"align_left", align_left_xpm},         {"align_centre", align_centre_xpm},
         {"align_right", align_right_xpm},       {"format_bullets", format_bullets_xpm},
+        // The Load Case bar.
+        {"previous_case", previous_case_xpm},   {"next_case", next_case_xpm},
+        {"toggle_nonlinear", toggle_nonlinear_xpm},
     };
     for (const TNamedPicture& picture : kPictures)
         if (name == QLatin1String(picture.name)) return IconOf(picture.xpm);

@@ -227,7 +227,13 @@ bool TBrowserGridWidget::viewportEvent(QEvent* event) {
     case QEvent::ToolTip: {
         const auto* help = static_cast<QHelpEvent*>(event);
         const THit hit = HitTest(help->pos());
-        const std::string tip = hit.Row >= 0 && hit.Column >= 0 ? core_->Cells().CellLook(hit.Row, hit.Column).TipText : "";
+        std::string tip;
+        if (hit.Row >= 0 && hit.Column >= 0) {
+            const TCellLook look = core_->Cells().CellLook(hit.Row, hit.Column);
+            // A cell's own tip, else its text when the cell shows it cut off.
+            tip = look.TipText;
+            if (tip.empty() && !CellTextShownWhole(CellRect(hit.Row, hit.Column), look, ZoomedFont())) tip = look.Text;
+        }
         if (tip.empty()) QToolTip::hideText();
         else QToolTip::showText(help->globalPos(), QString::fromStdString(tip), viewport(),
                                 CellRect(hit.Row, hit.Column));

@@ -76,6 +76,34 @@ TGridMetrics MeasureGrid(const TGridCore& core, const QFontMetrics& metrics) {
     return grid;
 }
 
+namespace {
+// How a cell's text is set in its rectangle: the cell's own weight and slant, its
+// alignment, a header's or a wrapped cell's lines.
+bool Wraps(const TCellLook& look) { return look.WordWrap || look.Header; }
+QFont CellFont(const TCellLook& look, const QFont& font) {
+    QFont cellFont = font;
+    cellFont.setBold(look.Bold);
+    cellFont.setItalic(look.Italic);
+    return cellFont;
+}
+int CellTextFlags(const TCellLook& look) {
+    const Qt::Alignment align = look.Header ? Qt::AlignCenter : HorizontalAlignment(look.Align) | Qt::AlignVCenter;
+    return static_cast<int>(align) | (Wraps(look) ? Qt::TextWordWrap : 0);
+}
+QRect CellTextRect(const QRect& rect) { return rect.adjusted(kCellPadding, 0, -kCellPadding, 0); }
+bool HasText(const TCellLook& look) { return !look.Text.empty() && (look.Type != TCellType::CheckBox || look.Header); }
+}  // namespace
+
+bool CellTextShownWhole(const QRect& rect, const TCellLook& look, const QFont& font) {
+    if (!HasText(look)) return true;
+    const QFontMetrics metrics(CellFont(look, font));
+    const QRect textRect = CellTextRect(rect);
+    const QString text = QString::fromStdString(look.Text);
+    if (!Wraps(look)) return metrics.horizontalAdvance(text) <= textRect.width();
+    const QRect needed = metrics.boundingRect(textRect, CellTextFlags(look), text);
+    return needed.height() <= textRect.height() && needed.width() <= textRect.width();
+}
+
 void PaintCell(QPainter& painter, const QRect& rect, const TCellLook& look, const QFont& font,
                const TGridColours& colours) {
     QColor back = look.Header ? colours.HeaderFace : colours.Background;
@@ -89,20 +117,13 @@ void PaintCell(QPainter& painter, const QRect& rect, const TCellLook& look, cons
 
     if (look.Type == TCellType::CheckBox && !look.Header) {
         PaintCheckBox(painter, rect, look.CheckState != 0, ink);
-    } else if (!look.Text.empty()) {
-        QFont cellFont = font;
-        cellFont.setBold(look.Bold);
-        cellFont.setItalic(look.Italic);
-        painter.setFont(cellFont);
+    } else if (HasText(look)) {
+        painter.setFont(CellFont(look, font));
         painter.setPen(ink);
-        Qt::Alignment align = HorizontalAlignment(look.Align) | Qt::AlignVCenter;
-        if (look.Header) align = Qt::AlignCenter;
-        const bool wrap = look.WordWrap || look.Header;
-        const int flags = static_cast<int>(align) | (wrap ? Qt::TextWordWrap : 0);
-        const QRect textRect = rect.adjusted(kCellPadding, 0, -kCellPadding, 0);
+        const QRect textRect = CellTextRect(rect);
         QString text = QString::fromStdString(look.Text);
-        if (!wrap) text = FittedCellText(text, painter.fontMetrics(), textRect.width());
-        painter.drawText(textRect, flags, text);
+        if (!Wraps(look)) text = FittedCellText(text, painter.fontMetrics(), textRect.width());
+        painter.drawText(textRect, CellTextFlags(look), text);
     }
 
     painter.setPen(colours.Lines);

@@ -43,6 +43,10 @@ TGridMetrics MeasureGrid(const TGridCore& core, const QFontMetrics& metrics);
 // number, so a text too long for its cell ends in an ellipsis instead.
 QString FittedCellText(const QString& text, const QFontMetrics& metrics, int width);
 
+// Whether the cell's text fits its rectangle whole (a check box has none to fit); a text
+// that does not is shown whole in the cell's tip.
+bool CellTextShownWhole(const QRect& rect, const TCellLook& look, const QFont& font);
+
 // Grid colours of the screen and the printed page.
 struct TGridColours {
     QColor Background{255, 255, 255};

@@ -1,7 +1,11 @@
 // Analyses a user runs and reads: a truss analysed nonlinear with its tension-only
 // diagonals, and a frame with masses shaken by a ground motion, whose steps and envelopes
 // the Plot and Result windows show, until a point of the motion is typed anew.
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QMainWindow>
 #include <QClipboard>
 #include <QMimeData>
 #include <QToolTip>
@@ -27,6 +31,10 @@
 #include "results/TimeHistoryResults.h"
 #include "document/ModelDocument.h"
 #include "shell/ui/ResultWindowView.h"
+#include "shell/ui/Application.h"
+#include "shell/ui/LoadCaseBar.h"
+#include "shell/ui/MenuManager.h"
+#include "resources/CommandIds.h"
 #include "shell/ui/ModelView.h"
 #include "tables/grid/GridCore.h"
 #include "tables/results/ResultWindowSheets.h"
@@ -44,6 +52,22 @@ constexpr int kAxialColumn = 4, kMomentColumn = 9;
 
 class AnalysisJourney : public FrameWithMassesJourney {
 protected:
+    // Analyse..., linear and nonlinear with the tension-only and compression-only members
+    // taken as such.
+    void AnalyseTensionOnly() {
+        WhenOpens([this](QWidget& d) {
+            SetCheck(d, dlg::Analyse::Nonlinear, true);
+            Press(d, "OK");
+        });
+        WhenOpens([this](QWidget& d) {
+            SetCheck(d, dlg::Nonlinear::TensionCompression, true);
+            Fill(*Control(d, dlg::Nonlinear::Increments), "2");
+            Fill(*Control(d, dlg::Nonlinear::MaxIterations), "60");
+            Press(d, "OK");
+        });
+        Menu({"Analyze", "Analyse..."});
+        ASSERT_TRUE(WaitUntil([this] { return Document().Results().ResultsUsable({0, 1, 1}); }));
+    }
     // The caption the Plot window shows under its drawing.
     std::string PlotCaption() {
         Picture(View(kPlotWindow));  // paints, as the window does when shown
@@ -106,22 +130,12 @@ double TipValue(const std::string& tip, const std::string& name) {
 // one the load would compress goes slack and carries nothing, the other carries the shear.
 TEST_F(AnalysisJourney, TrussDiagonalsGoSlackUnderTensionOnlyAnalysis) {
     Start(Sample("truss.bwd"));
-    WhenOpens([this](QWidget& d) {
-        SetCheck(d, dlg::Analyse::Nonlinear, true);
-        Press(d, "OK");
-    });
-    WhenOpens([this](QWidget& d) {
-        SetCheck(d, dlg::Nonlinear::TensionCompression, true);
-        Fill(*Control(d, dlg::Nonlinear::Increments), "2");
-        Fill(*Control(d, dlg::Nonlinear::MaxIterations), "60");
-        Press(d, "OK");
-    });
-    Menu({"Analyze", "Analyse..."});
-    ASSERT_TRUE(WaitUntil([this] { return Document().Results().ResultsUsable({0, 1, 1}); }));
+    ASSERT_NO_FATAL_FAILURE(AnalyseTensionOnly());
     // The windows show what the run produced, and their captions say so.
     EXPECT_EQ(Document().ShownKey(), (ResultKey{0, 1, 1}));
     EXPECT_NE(PlotCaption().find("TO,CO)"), std::string::npos) << PlotCaption();
     EXPECT_NE(ResultTitle().find("TO,CO)"), std::string::npos) << ResultTitle();
+    Menu({"Window", "4 Result"});
     Menu({"Case", "Nonlinear Results"});
     EXPECT_EQ(Document().ShownKey(), (ResultKey{0, 1, 1}));
     // Members 14 to 21 are the diagonals, two crossed ones per panel, in panel order.
@@ -304,6 +318,93 @@ TEST_F(AnalysisJourney, AColumnFootsReactionHistoryFollowsTheGroundMotion) {
 
     Key(plot, Qt::Key_Escape);
     EXPECT_EQ(Windows().PlotState().ViewMode, PlotViewMode::Structure);
+    WhenOpens([this](QWidget& d) { Press(d, "No"); });
+    Quit();
+}
+
+// The Load Case bar's buttons after a linear and a nonlinear analysis of the truss with a
+// second case: Next and Previous go round the cases, the switch shows the nonlinear
+// results of the case; the Plot window's caption and the Result window's sheet follow.
+// In front of them, the Frame window shows no results and the bar's commands are off.
+TEST_F(AnalysisJourney, TheLoadCaseBarStepsThroughTheCasesAndSwitchesToTheNonlinearResults) {
+    Start(Sample("truss.bwd"));
+    Menu({"Case", "Add Case", "Self Weight"});
+    ASSERT_EQ(Document().Model().LoadCases.Count(), 2);
+    ASSERT_NO_FATAL_FAILURE(AnalyseTensionOnly());
+    Menu({"Window", "Result Layout"});
+    Menu({"Window", "5 Plot"});
+    Settle();
+    TLoadCaseBar& bar = *App().LoadCaseBar();
+    const auto button = [&bar](int command) -> QAbstractButton* {
+        for (QAction* action : bar.actions())
+            if (CommandOf(action) == command) return qobject_cast<QAbstractButton*>(bar.widgetForAction(action));
+        ADD_FAILURE() << "no button " << command;
+        return nullptr;
+    };
+    QAbstractButton* next = button(cmd::NextLoadCase);
+    QAbstractButton* previous = button(cmd::PreviousLoadCase);
+    QAbstractButton* toggle = button(cmd::ToggleNonlinearResults);
+    ASSERT_TRUE(next && previous && toggle);
+    // The new case is the one shown; Previous goes back to the first.
+    ASSERT_EQ(Document().ShownKey(), (ResultKey{0, 0, 2}));
+    Press(previous);
+    Settle();
+    ASSERT_EQ(Document().ShownKey(), (ResultKey{0, 0, 1}));
+    const std::string firstCaption = PlotCaption(), firstSheet = ResultTitle();
+    const std::string second = Document().Model().LoadCases.Case(2).Name;
+
+    Press(next);
+    Settle();
+    EXPECT_EQ(Document().ShownKey(), (ResultKey{0, 0, 2}));
+    EXPECT_NE(PlotCaption().find(second), std::string::npos) << PlotCaption();
+    EXPECT_NE(ResultTitle().find(second), std::string::npos) << ResultTitle();
+    EXPECT_EQ(bar.Selector()->currentIndex(), 1);
+    Press(next);
+    Settle();
+    EXPECT_EQ(Document().ShownKey(), (ResultKey{0, 0, 1})) << "past the last case, the first";
+    EXPECT_EQ(PlotCaption(), firstCaption);
+    EXPECT_EQ(ResultTitle(), firstSheet);
+    Press(previous);
+    Settle();
+    EXPECT_EQ(Document().ShownKey(), (ResultKey{0, 0, 2})) << "before the first case, the last";
+    Press(previous);
+    Settle();
+    ASSERT_EQ(Document().ShownKey(), (ResultKey{0, 0, 1}));
+
+    // The switch: the nonlinear results, in which one diagonal of the first panel is slack.
+    const double linear = std::stod(ResultCell(2 * 14 - 1, kAxialColumn));
+    EXPECT_FALSE(toggle->isChecked());
+    Press(toggle);
+    Settle();
+    EXPECT_EQ(Document().ShownKey(), (ResultKey{0, 1, 1}));
+    EXPECT_TRUE(toggle->isChecked());
+    EXPECT_NE(PlotCaption(), firstCaption);
+    EXPECT_NE(ResultTitle(), firstSheet);
+    const double a = std::stod(ResultCell(2 * 14 - 1, kAxialColumn));
+    const double b = std::stod(ResultCell(2 * 15 - 1, kAxialColumn));
+    EXPECT_EQ(std::min(std::fabs(a), std::fabs(b)), 0.0);
+    EXPECT_NE(a, linear);
+    Press(toggle);
+    Settle();
+    EXPECT_EQ(Document().ShownKey(), (ResultKey{0, 0, 1}));
+    EXPECT_EQ(PlotCaption(), firstCaption);
+    EXPECT_DOUBLE_EQ(std::stod(ResultCell(2 * 14 - 1, kAxialColumn)), linear);
+    Keep(Picture(Main()), "load-case-bar");
+
+    // In front, the Frame window: the bar's buttons and boxes, and the Case menu's result
+    // items, are off.
+    Menu({"Window", "1 Frame"});
+    Settle();
+    for (QAbstractButton* b : {next, previous, toggle}) EXPECT_FALSE(b->isEnabled()) << b->toolTip().toStdString();
+    EXPECT_FALSE(bar.Selector()->isEnabled());
+    Press(next);
+    EXPECT_EQ(Document().ShownKey(), (ResultKey{0, 0, 1}));
+    Key(Main(), Qt::Key_L, Qt::ControlModifier);
+    Settle();
+    EXPECT_EQ(PendingWindows(), 0u);
+    Menu({"Window", "5 Plot"});
+    Settle();
+    EXPECT_TRUE(next->isEnabled());
     WhenOpens([this](QWidget& d) { Press(d, "No"); });
     Quit();
 }

@@ -15,6 +15,8 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTabBar>
+#include <algorithm>
+#include <vector>
 
 #include "model/records/FrameModel.h"
 #include "resources/dialogs/DialogIds.h"
@@ -302,6 +304,51 @@ TEST_F(DataSheetJourney, ColumnsAreAsWideAsTheirTextsAndNoNumberReadsMinusZero) 
     Keep(Picture(Data()), "member-properties");
     EXPECT_EQ(CellText(7, 4), "360UB50.7");
     ExpectTextsWholeAndNoMinusZero(Grid(), "Member Properties");
+}
+
+// A fill from the Edit menu and one from the sheet's own right-button menu are each one
+// step "Duplicate", which Edit > Undo takes back from another window.
+TEST_F(DataSheetJourney, AFillFromTheMenusIsOneStepThatUndoTakesBackFromTheFrameWindow) {
+    Start(ExamplesFolder() + "/building.bwd");
+    Menu({"Window", "Editing Layout"});
+    Menu({"Window", "2 Data"});
+    ShowTab("Joints");
+    const int rows = Grid().Core().GetRowCount();
+    std::vector<double> xs, ys;
+    for (int j = 1; j <= rows; ++j) xs.push_back(Joint(j).x), ys.push_back(Joint(j).y);
+    ASSERT_NE(std::count(xs.begin(), xs.end(), xs[0]), rows) << "the fill must change something";
+    const TModelUndoStack& history = Document().UndoStack();
+    const int steps = history.Count();
+
+    // Joint 1's x over every joint, from the Edit menu.
+    Drag(Cells(), CellCentre(1, kX), CellCentre(rows, kX));
+    Menu({"Edit", "Fill Down"});
+    for (int j = 1; j <= rows; ++j) EXPECT_DOUBLE_EQ(Joint(j).x, xs[0]) << j;
+    EXPECT_TRUE(history.Pending());
+    EXPECT_EQ(history.PendingDescription(), "Duplicate");
+
+    // A joint's x across to its y, from the sheet's right-button menu.
+    int raised = 0;
+    for (int j = 1; j <= rows && raised == 0; ++j)
+        if (ys[j - 1] != xs[0]) raised = j;
+    ASSERT_GT(raised, 0);
+    Click(Cells(), CellCentre(raised, kY));
+    Drag(Cells(), CellCentre(raised, kX), CellCentre(raised, kY));
+    ContextMenu(Cells(), CellCentre(raised, kY), {"Fill Right"});
+    EXPECT_DOUBLE_EQ(Joint(raised).y, xs[0]);
+    EXPECT_EQ(history.Count(), steps + 1);
+    EXPECT_EQ(history.PendingDescription(), "Duplicate");
+
+    // Both undone from the Frame window, each at one go.
+    Menu({"Window", "1 Frame"});
+    Menu({"Edit", "Undo (Duplicate)"});
+    EXPECT_DOUBLE_EQ(Joint(raised).y, ys[raised - 1]);
+    EXPECT_DOUBLE_EQ(Joint(rows).x, xs[0]);
+    Menu({"Edit", "Undo (Duplicate)"});
+    for (int j = 1; j <= rows; ++j) EXPECT_DOUBLE_EQ(Joint(j).x, xs[j - 1]) << j;
+    Menu({"Window", "2 Data"});
+    Settle();
+    EXPECT_DOUBLE_EQ(std::stod(CellText(rows, kX)), xs[rows - 1]);
 }
 
 }  // namespace

@@ -29,9 +29,10 @@ void FrameWithMassesJourney::AnalyseTheGroundMotion() {
     });
     Menu({"Analyze", "Analyse..."});
     ASSERT_TRUE(WaitUntil([this] { return Document().ResultsFile().HasCase(2); }));
+    // The Plot window shows a case's results; the Frame window takes no case.
+    Menu({"Window", "5 Plot"});
     Menu({"Case", "3 Ground 0.1 g along X"});
     ASSERT_EQ(Document().ShownKey().kind, 2);
-    Menu({"Window", "5 Plot"});
     Menu({"Time", "5 Step 5  t=0.05"});
 }
 

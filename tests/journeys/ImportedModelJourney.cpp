@@ -2,8 +2,13 @@
 // as it was drawn, with the load case a new model starts with, and an imported model is a
 // change File > New asks about.
 #include <QLineEdit>
+#include <cmath>
 #include <set>
+#include <vector>
 
+#include "model/queries/MemberEnds.h"
+#include "model/records/FrameModel.h"
+#include "document/ModelDocument.h"
 #include "resources/dialogs/DialogIds.h"
 #include "shell/ui/ChildFrame.h"
 #include "tests/journeys/PortalSteps.h"
@@ -24,6 +29,23 @@ protected:
         }
         return joints;
     }
+    // Each member as its two ends' x, y, z (rounded to the millimetre), the lower end first.
+    std::set<std::vector<double>> MembersShown() {
+        const TFrameModel& model = Document().Model();
+        std::set<std::vector<double>> members;
+        const auto mm = [](double v) { return std::round(v * 1000.0) / 1000.0 + 0.0; };
+        for (int m = 1; m <= model.Members.Count(); ++m) {
+            std::vector<double> a, b;
+            for (int e = 1; e <= 2; ++e) {
+                const TPoint3D p = MemberEndPosition(model, m, e);
+                (e == 1 ? a : b) = {mm(p.x), mm(p.y), mm(p.z)};
+            }
+            if (b < a) std::swap(a, b);
+            a.insert(a.end(), b.begin(), b.end());
+            members.insert(a);
+        }
+        return members;
+    }
     void AnswerFile(const QStringList& item, const std::string& path) {
         WhenOpens([this, path](QWidget& d) { AnswerFileDialog(d, path); });
         Menu(item);
@@ -43,6 +65,8 @@ TEST_F(ImportedModel, TheOwnDrawingOpensAsDrawnAndImportsAreUnsavedChanges) {
     Menu({"Window", "Editing Layout"});
     const auto portal = JointsShown();
     ASSERT_EQ(portal.size(), 4u);
+    const auto portalMembers = MembersShown();
+    ASSERT_EQ(portalMembers.size(), 3u);
     const std::string dxf = File("portal.dxf"), text = File("portal.txt");
     AnswerFile({"File", "Export", "3D DXF"}, dxf);
     AnswerFile({"File", "Export", "FORTRAN Text"}, text);
@@ -62,6 +86,18 @@ TEST_F(ImportedModel, TheOwnDrawingOpensAsDrawnAndImportsAreUnsavedChanges) {
     EXPECT_EQ(JointsShown(), portal);
     // The frame from the drawing has the load case a new model has.
     EXPECT_EQ(Frame(3).windowTitle().simplified(), QStringLiteral("Load View - Load Case 1"));
+    NewAsksToSave();
+
+    // File > Import > DXF reads the drawing through the same options: the same members.
+    WhenOpens([&](QWidget& d) { AnswerFileDialog(d, dxf); });
+    WhenOpens([&](QWidget& d) {
+        EXPECT_TRUE(d.windowTitle().startsWith(QStringLiteral("Import Options"))) << d.windowTitle().toStdString();
+        Press(d, "OK");
+    });
+    Menu({"File", "Import", "DXF"});
+    ASSERT_TRUE(WaitUntil([this] { return PendingWindows() == 0; }));
+    EXPECT_EQ(MembersShown(), portalMembers);
+    EXPECT_EQ(JointsShown(), portal);
     NewAsksToSave();
 
     AnswerFile({"File", "Import", "FORTRAN Text"}, text);

@@ -2,6 +2,7 @@
 // uniform load straight down along the beam, stands as a shaded band above the beam
 // only while its case is shown.
 #include <QImage>
+#include <QListWidget>
 #include <algorithm>
 
 #include "resources/dialogs/DialogIds.h"
@@ -65,6 +66,19 @@ TEST_F(LoadWindowJourney, ThePickedCasesDistributedLoadStandsOverTheBeam) {
     // Picking the empty case again takes the symbol away.
     Menu({"Case", CaseItem(1)});
     EXPECT_EQ(ShareChanged(empty, Shot(View(kLoadWindow), "load-window-no-loads-again"), true), 0.0);
+
+    // With nothing selected (a click on empty ground), the window's own case menu lists
+    // every case in its Load Case dialog.
+    Click(View(kLoadWindow), QPoint(8, 8));
+    WhenOpens([this](QWidget& d) {
+        auto* list = qobject_cast<QListWidget*>(Control(d, dlg::GeneralSelection::Single));
+        ASSERT_NE(list, nullptr);
+        ASSERT_EQ(list->count(), 2);
+        Click(*list->viewport(), list->visualItemRect(list->item(1)).center());
+        Press(d, "OK");
+    });
+    ContextMenu(View(kLoadWindow), QPoint(8, 8), {"Load Case..."});
+    EXPECT_EQ(Document().ShownKey().index, 2);
 }
 
 }  // namespace

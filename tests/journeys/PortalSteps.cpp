@@ -201,7 +201,8 @@ void PortalJourney::Tick(QWidget* box, bool ticked) {
 }
 
 void PortalJourney::ChooseCase(const QString& name) {
-    Menu({"Window", "1 Frame"});
+    // The Load window takes a case from the Load Case bar; the Frame window shows none.
+    Menu({"Window", "3 Load"});
     QComboBox* cases = nullptr;
     for (QComboBox* c : Main().findChildren<QComboBox*>())
         if (c->isVisible() && c->findText(name, Qt::MatchContains) >= 0) cases = c;

@@ -4,6 +4,8 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QListWidget>
+#include <string>
+#include <vector>
 
 #include "model/file/ModelFile.h"
 #include "model/loads/AnalysisRequest.h"
@@ -22,9 +24,10 @@ namespace {
 class SectionDeleteJourney : public Journey {
 protected:
     // The portal that is open, saved as `name` with two sections of the model's own: its
-    // columns (members 1 and 3) "POST-A", its rafter "RAFTER-B". Made from what the
-    // program holds, as a user who had added the sections would have saved it.
-    std::string SaveWithOwnSections(const std::string& name) {
+    // columns (members 1 and 3) "POST-A", its rafter "RAFTER-B" or the library section
+    // given. Made from what the program holds, as a user who had added the sections would
+    // have saved it.
+    std::string SaveWithOwnSections(const std::string& name, SectionRef rafter = {}) {
         const TModelDocument& shown = Document();
         TFrameModel model;
         EXPECT_TRUE(CopyModelContents(shown.Model(), model));
@@ -44,6 +47,7 @@ protected:
         }
         EXPECT_EQ(model.Members.Count(), 3);
         for (int m = 1; m <= model.Members.Count(); ++m) model.Members.At(m).Section = {own, m == 2 ? 2 : 1};
+        if (rafter.group > 0) model.Members.At(2).Section = rafter;
         TAnalysisRequest request;
         TModelFileCompanions companions;
         TModelFileSession session(model, request, companions, library);
@@ -109,6 +113,57 @@ TEST_F(SectionDeleteJourney, DeletingASectionAsksAndUndoGivesTheMembersTheirSect
         EXPECT_EQ(Document().Sections().GetGroup(s.group).Section(s.section).name, m == 2 ? "RAFTER-B" : "POST-A") << m;
     }
     // The model was changed and changed back: the program asks to save it.
+    WhenOpens([this](QWidget& box) { Press(box, "No"); });
+    Quit();
+}
+
+// Edit > Sections > Sections Library... opens another library: here the one in use without
+// its first group, so every library group moves up one. The members keep the sections they
+// had by name, the model's own sections go along, and the unsaved model is then a change.
+TEST_F(SectionDeleteJourney, AnotherLibraryKeepsEveryMembersSectionAndTheModelsOwn) {
+    Start(ExamplesFolder() + "/portal.bwd");
+    // The rafter on the first section of the second library group.
+    const std::string own = SaveWithOwnSections("own-sections.bwd", {2, 1});
+    WhenOpens([this, own](QWidget& dialog) { AnswerFileDialog(dialog, own); });
+    Menu({"File", "Open..."});
+    ASSERT_TRUE(WaitUntil([this] { return Document().Model().Members.At(2).Section.group == 2; }));
+    const TSectionLibrary& sections = Document().Sections();
+    const int libraryGroups = sections.GroupCount() - 1;
+    ASSERT_GE(libraryGroups, 2);
+    const auto sectionNames = [this] {
+        std::vector<std::string> names;
+        const TSectionLibrary& library = Document().Sections();
+        for (const TMember& m : Document().Model().Members)
+            names.push_back(library.IsValidSection(m.Section.group, m.Section.section)
+                                ? library.GetGroup(m.Section.group).name + "/" +
+                                      library.GetGroup(m.Section.group).Section(m.Section.section).name
+                                : "-");
+        return names;
+    };
+    const std::vector<std::string> before = sectionNames();
+    ASSERT_EQ(before.size(), 3u);
+    // The other library: every group but the first of the one in use.
+    const std::string other = File("other.slb");
+    {
+        TSectionLibrary library;
+        for (int g = 2; g <= libraryGroups; ++g) {
+            int added = 0;
+            ASSERT_TRUE(library.NewGroup(added));
+            library.GetGroup(added) = sections.GetGroup(g);
+        }
+        TBinaryDataFile file(other);
+        ASSERT_TRUE(library.Write(file));
+    }
+    const int ownGroup = sections.GroupCount();
+    WhenOpens([this, other](QWidget& dialog) { AnswerFileDialog(dialog, other); });
+    Menu({"Edit", "Sections", "Sections Library..."});
+    ASSERT_TRUE(WaitUntil([this, other] { return Document().Sections().file.GetPath() == other; }));
+    EXPECT_EQ(Document().Sections().GroupCount(), ownGroup - 1);
+    EXPECT_EQ(Document().Sections().GetGroup(ownGroup - 1).name, "Frame");
+    EXPECT_EQ(sectionNames(), before);
+    EXPECT_EQ(Document().Model().Members.At(1).Section.group, ownGroup - 1);
+    EXPECT_EQ(Document().Model().Members.At(2).Section.group, 1);
+    EXPECT_EQ(PendingWindows(), 0u) << "nothing to report: every section was found";
     WhenOpens([this](QWidget& box) { Press(box, "No"); });
     Quit();
 }

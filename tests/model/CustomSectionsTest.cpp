@@ -1,7 +1,11 @@
 // The sections that travel with a model and their check against the library in use.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "model/file/CustomSections.h"
+#include "model/file/LibrarySwitch.h"
+#include "sections/SectionLibraryStartup.h"
 #include "tests/model/ModelFileSupport.h"
 #include "tests/model/ModelFixtures.h"
 #include "tests/support/TestSupport.h"
@@ -49,6 +53,7 @@ protected:
 
     void Use(int m, int g, int s) { model.Members.At(m).Section = SectionRef{g, s}; }
     SectionRef Ref(int m) const { return model.Members.At(m).Section; }
+    std::pair<int, int> GroupAndSection(int m) const { return {Ref(m).group, Ref(m).section}; }
 
     // Writes the body with `saved` and reads it back against `current`; the check's answer.
     bool ReadAgainst(TSectionLibrary& current) {
@@ -179,6 +184,90 @@ TEST_F(CustomSections, AModelWithoutSectionsWritesNoGroupsAndReadsQuietly) {
     TSectionLibrary current;
     EXPECT_TRUE(ReadAgainst(current));
     EXPECT_TRUE(Messages().empty());
+}
+
+// Another library opened for the model: the members follow their sections to their
+// numbers there, and the model's own group goes along as the last group.
+TEST_F(CustomSections, AnotherLibraryTakesTheModelsOwnGroupAndTheMembersFollowTheirSections) {
+    // The library in use as the program has it: read from its file.
+    {
+        TBinaryDataFile file(dir.File("old.slb"));
+        ASSERT_TRUE(saved.Write(file));
+    }
+    TSectionLibrary inUse;
+    inUse.file.SetPath(dir.File("old.slb"));
+    ASSERT_TRUE(ReadSectionsLibrary(inUse));
+    ASSERT_TRUE(AddFrameGroup(inUse));
+    AddSectionToGroup(inUse, 2);
+    inUse.GetGroup(2).Section(1).name = "Own";
+    Use(1, 1, 3);  // 310UB
+    Use(2, 2, 1);  // the model's own
+    TSectionLibrary other;
+    AddGroup(other, "CHS", {{"48CHS", Props(0.001)}});
+    AddGroup(other, "UB", {{"250UB", Props(0.004)}, {"310UB", Props(0.005)}});
+    const std::string path = dir.File("other.slb");
+    {
+        TBinaryDataFile file(path);
+        ASSERT_TRUE(other.Write(file));
+    }
+    inUse.modified = 0;
+    bool asked = false, remapped = false;
+    const auto ask = [&asked] {
+        asked = true;
+        return TLibrarySave::Cancel;
+    };
+    ASSERT_EQ(SwitchSectionsLibrary(model, inUse, path, ask, remapped), TLibrarySwitch::Switched);
+    EXPECT_FALSE(asked) << "nothing unsaved to ask about";
+    EXPECT_EQ(inUse.file.GetPath(), path);
+    ASSERT_EQ(inUse.GroupCount(), 3);
+    EXPECT_TRUE(inUse.HasFrameGroup());
+    EXPECT_EQ(inUse.GetGroup(3).name, "Frame");
+    EXPECT_EQ(inUse.GetGroup(3).number, 3);
+    ASSERT_EQ(inUse.GetGroup(3).SectionCount(), 1);
+    EXPECT_EQ(inUse.GetGroup(3).Section(1).name, "Own");
+    EXPECT_EQ(GroupAndSection(1), std::pair(2, 2));
+    EXPECT_EQ(GroupAndSection(2), std::pair(3, 1));
+    EXPECT_TRUE(remapped);
+    EXPECT_EQ(inUse.modified, 0);
+    EXPECT_TRUE(Messages().empty()) << ::testing::PrintToString(Messages());
+}
+
+// A file that is no library, or a switch cancelled at the question about the unsaved
+// changes, leaves the library in use and the members as they were; Save writes them first.
+TEST_F(CustomSections, ALibraryThatDoesNotReadOrACancelledSwitchKeepsTheLibraryInUse) {
+    const std::string old = dir.File("old.slb"), bad = dir.File("bad.slb"), next = dir.File("next.slb");
+    saved.file.SetPath(old);
+    ASSERT_TRUE(saved.Write(saved.file));
+    Use(1, 1, 3);
+    {
+        TBinaryDataFile file(next);
+        ASSERT_TRUE(saved.Write(file));
+    }
+    std::ofstream(bad, std::ios::binary) << "not a library";
+    bool remapped = true;
+    const auto answer = [](TLibrarySave a) { return [a] { return a; }; };
+    const auto kept = [&](const std::string& name) {
+        EXPECT_EQ(saved.file.GetPath(), old);
+        EXPECT_EQ(saved.GroupCount(), 1);
+        EXPECT_EQ(saved.GetGroup(1).Section(1).name, name);
+        EXPECT_EQ(GroupAndSection(1), std::pair(1, 3));
+    };
+    EXPECT_EQ(SwitchSectionsLibrary(model, saved, bad, answer(TLibrarySave::Save), remapped), TLibrarySwitch::NotRead);
+    EXPECT_FALSE(remapped);
+    kept("200UB");
+
+    saved.GetGroup(1).Section(1).name = "200UB edited";
+    saved.modified = 1;
+    EXPECT_EQ(SwitchSectionsLibrary(model, saved, next, answer(TLibrarySave::Cancel), remapped),
+              TLibrarySwitch::Cancelled);
+    kept("200UB edited");
+    EXPECT_EQ(SwitchSectionsLibrary(model, saved, next, answer(TLibrarySave::Save), remapped),
+              TLibrarySwitch::Switched);
+    EXPECT_EQ(saved.file.GetPath(), next);
+    TSectionLibrary written;
+    written.file.SetPath(old);
+    ASSERT_TRUE(ReadSectionsLibrary(written));
+    EXPECT_EQ(written.GetGroup(1).Section(1).name, "200UB edited");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "core/containers/Allocation.h"
 #include "core/strings/StringLists.h"
 #include "resources/StringIds.h"
+#include "sections/SectionLibraryStartup.h"
 #include "sections/SectionQueries.h"
 #include "tests/sections/LibraryFixture.h"
 
@@ -50,6 +51,34 @@ TEST_F(LibraryTest, NewGroupHasTheStandardFieldsInTheDisplayUnits) {
     EXPECT_FLOAT_EQ(mm.Field(kPropD).factor, 0.001f);
     EXPECT_FLOAT_EQ(mm.Field(kPropE).factor, 1e6f);
     EXPECT_FLOAT_EQ(mm.Field(kPropA).factor, 1e-6f);
+}
+
+// New units: the model's own group, while empty, takes them; once it holds a section its
+// values stay in the units they were typed in.
+TEST_F(LibraryTest, AnEmptyFrameGroupTakesNewUnitsAndOneWithSectionsKeepsItsOwn) {
+    TSectionLibrary& library = sections;
+    library.SetGroupCount(2);
+    ASSERT_TRUE(AddFrameGroup(library));
+    ASSERT_EQ(library.GetGroup(3).Field(kPropD).unit, "m");
+    library.displayUnits = MillimetreUnits;
+    RenewEmptyFrameGroup(library);
+    ASSERT_EQ(library.GroupCount(), 3);
+    EXPECT_TRUE(library.HasFrameGroup());
+    EXPECT_EQ(library.GetGroup(3).name, "Frame");
+    EXPECT_EQ(library.GetGroup(3).Field(kPropD).unit, "mm");
+    EXPECT_FLOAT_EQ(library.GetGroup(3).Field(kPropD).factor, 0.001f);
+
+    AddSectionToGroup(library, 3);
+    library.displayUnits = nullptr;
+    RenewEmptyFrameGroup(library);
+    ASSERT_EQ(library.GroupCount(), 3);
+    EXPECT_EQ(library.GetGroup(3).SectionCount(), 1);
+    EXPECT_EQ(library.GetGroup(3).Field(kPropD).unit, "mm");
+
+    // A library without the model's group has no last group to renew.
+    RemoveFrameGroup(library);
+    RenewEmptyFrameGroup(library);
+    EXPECT_EQ(library.GroupCount(), 2);
 }
 
 TEST_F(LibraryTest, NewGroupIsRefusedAtFiveHundredGroups) {

@@ -63,5 +63,25 @@ TEST_F(AboutDialogTest, CountsFollowUnsavedEdits) {
     EXPECT_FALSE(document.UndoStack().Pending());
 }
 
+TEST_F(AboutDialogTest, SystemInfoShowsTheSystemInformationOverTheAboutBox) {
+    std::string information;
+    bool aboutStillOpen = false;
+    hosts.QueueScript([&](TDialog& about) {
+        about.UserClick(dlg::About::SystemInfo);
+        aboutStillOpen = about.Caption() == "About Braceworks";
+        about.UserOk();
+    });
+    hosts.QueueScript([&information](TDialog& d) {
+        information = d.Item(dlg::SystemInfo::Text).GetText();
+        d.UserOk();
+    });
+    TAboutCommand command(document);
+    TCommandMap rows;
+    ASSERT_TRUE(rows.Add(command.Table()));
+    EXPECT_TRUE(rows.Execute(cmd::AppAbout));
+    EXPECT_EQ(information.rfind("Program : Braceworks\r\nVersion : Version 7.06\r\n", 0), 0u) << information;
+    EXPECT_TRUE(aboutStillOpen);
+}
+
 }  // namespace
 }  // namespace bw

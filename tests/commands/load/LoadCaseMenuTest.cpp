@@ -144,7 +144,7 @@ TEST_F(LoadCaseMenu, LinearAndNonlinearResultsSwitchTheViewOfTheStaticCase) {
 TEST_F(LoadCaseMenu, WhileTheWindowInFrontTakesNoCaseItsCommandsAreDisabledAndDoNothing) {
     for (const char* name : {"A", "B"}) AddStatic(CaseType::Ordinary, name);
     bool open = false;
-    list.SetChoiceOpen([&open] { return open; });
+    list.SetGate({{}, [&open] { return open; }});
     const int second = TLoadCaseMenuList::kFirstCommand + 1;
     for (int command : {second, static_cast<int>(cmd::SelectLoadCase)}) {
         TCommandUI ui;
@@ -163,6 +163,30 @@ TEST_F(LoadCaseMenu, WhileTheWindowInFrontTakesNoCaseItsCommandsAreDisabledAndDo
     EXPECT_TRUE(ui.enabled);
     EXPECT_TRUE(rows.Execute(second));
     EXPECT_EQ(list.CurrentPosition(), 2);
+}
+
+// The Frame window shows no results: none of the case commands is open while it is in
+// front, the linear and nonlinear items included.
+TEST_F(LoadCaseMenu, WhileTheWindowInFrontShowsNoResultsNoCaseCommandIsEnabled) {
+    for (const char* name : {"A", "B"}) AddStatic(CaseType::Ordinary, name);
+    TResultsStore& store = document.Results();
+    for (int family : {ResultFamily::Static, ResultFamily::Nonlinear}) {
+        ASSERT_EQ(store.AllocateFamily(family, 2, 3, 2), 0);
+        store.SetFamilyPresent(family, 1);
+    }
+    bool results = false;
+    list.SetGate({[&results] { return results; }, {}});
+    for (int command : {TLoadCaseMenuList::kFirstCommand + 1, static_cast<int>(cmd::SelectLoadCase),
+                        static_cast<int>(cmd::LinearResults), static_cast<int>(cmd::NonlinearResults)}) {
+        TCommandUI ui;
+        ASSERT_TRUE(rows.Update(command, ui));
+        EXPECT_FALSE(ui.enabled) << command;
+    }
+    EXPECT_FALSE(rows.Execute(cmd::NonlinearResults));
+    EXPECT_EQ(document.ShownKey(), (ResultKey{0, 0, 1}));
+    results = true;
+    EXPECT_TRUE(rows.Execute(cmd::NonlinearResults));
+    EXPECT_EQ(document.ShownKey(), (ResultKey{0, 1, 1}));
 }
 
 }  // namespace

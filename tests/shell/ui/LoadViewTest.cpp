@@ -167,13 +167,15 @@ TEST_F(LoadViews, TheCaseMenuOffersTheCaseCommands) {
     TMenuManager menus(router);
     std::unique_ptr<QMenu> popup(menus.LoadPopup(LoadMenu::kCases, 1, nullptr));
     ASSERT_NE(popup, nullptr);
-    ASSERT_EQ(popup->actions().size(), 3);
+    ASSERT_EQ(popup->actions().size(), 5);
     QList<int> added;
     for (const QAction* action : popup->actions()[0]->menu()->actions()) added << CommandOf(action);
     EXPECT_EQ(added, (QList<int>{cmd::AddSelfWeightCase, cmd::AddStaticCase, cmd::AddCombinedCase,
                                  cmd::AddDynamicCase, cmd::AddSeismicCase}));
     EXPECT_EQ(CommandOf(popup->actions()[1]), cmd::EditCase);
     EXPECT_EQ(CommandOf(popup->actions()[2]), cmd::DeleteCase);
+    EXPECT_TRUE(popup->actions()[3]->isSeparator());
+    EXPECT_EQ(CommandOf(popup->actions()[4]), cmd::SelectLoadCase);
 }
 
 TEST_F(LoadViews, TheLoadsBarSitsInTheWindowsFrameWithItsButtonsInOrder) {

@@ -611,14 +611,19 @@ TEST_F(ShellApp, TheDataTabCommandsReachTheDataWindowFromAnotherWindow) {
         QTimer::singleShot(10, [] {});
         QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     };
+    QComboBox* selector = app->LoadCaseBar()->Selector();
     idle();
-    EXPECT_TRUE(app->LoadCaseBar()->isEnabled());
+    EXPECT_TRUE(selector->isEnabled());
     EXPECT_TRUE(Run(cmd::DataJointsTab));
     idle();
-    EXPECT_FALSE(app->LoadCaseBar()->isEnabled());
+    EXPECT_FALSE(selector->isEnabled());
+    ApplicationViewList().Activate(kLoadWindow);
+    idle();
+    EXPECT_TRUE(selector->isEnabled());
+    // The Frame window shows no results: no case is chosen while it is in front.
     ApplicationViewList().Activate(kFrameWindow);
     idle();
-    EXPECT_TRUE(app->LoadCaseBar()->isEnabled());
+    EXPECT_FALSE(selector->isEnabled());
 }
 
 TEST_F(ShellApp, TheCalcSheetWindowIsTheCalculationSheet) {
@@ -1134,17 +1139,19 @@ TEST_F(ShellApp, LoadLibraryCommandReadsAnotherLibrary) {
 TEST_F(ShellApp, CaptionPopupTogglesTheBars) {
     Start();
     std::unique_ptr<QMenu> popup(app->GetMainFrame()->createPopupMenu());
-    // The Standard, Display and Selection bars, and the report's format bar, which shows
-    // only with the Report window.
-    ASSERT_EQ(popup->actions().size(), 4);
+    // The Standard, Display and Selection bars, the Load Case bar, and the report's format
+    // bar, which shows only with the Report window.
+    ASSERT_EQ(popup->actions().size(), 5);
     EXPECT_EQ(CommandOf(popup->actions()[0]), cmd::MainBarToggleFirst);
     EXPECT_TRUE(popup->actions()[0]->isChecked());
-    EXPECT_EQ(popup->actions()[3]->text(), "Formatting");
-    EXPECT_FALSE(popup->actions()[3]->isChecked());
+    EXPECT_EQ(popup->actions()[3]->text(), "Load Case");
+    EXPECT_TRUE(popup->actions()[3]->isChecked());
+    EXPECT_EQ(popup->actions()[4]->text(), "Formatting");
+    EXPECT_FALSE(popup->actions()[4]->isChecked());
     Run(cmd::MainBarToggleFirst);
     EXPECT_TRUE(app->GetMainFrame()->Bars().Bar(1)->isHidden());
     EXPECT_FALSE(app->GetMainFrame()->Bars().Bar(2)->isHidden());
-    EXPECT_FALSE(app->Router().Update(cmd::MainBarToggleFirst + 4).handled) << "no fifth bar";
+    EXPECT_FALSE(app->Router().Update(cmd::MainBarToggleFirst + 5).handled) << "no sixth bar";
 }
 
 TEST_F(ShellApp, StatusBarProgress) {
@@ -1583,6 +1590,13 @@ TEST_F(ShellFileCommands, ARefusedImportLeavesTheModelAsItWas) {
     EXPECT_TRUE(Run(cmd::ImportSpaceGassText));
     EXPECT_EQ(dialogs.Requests().back().title, "Import Space Gass Text file ");
     EXPECT_EQ(LastBox()->text, "'" + bad + "' was not read: files of this kind cannot be read.");
+    ExpectModelKept("cantilever.bwd", true);
+
+    // Nor has it a writer: its export says so before asking for a file's name.
+    const size_t asked = dialogs.Requests().size();
+    EXPECT_TRUE(Run(cmd::ExportSpaceGassText));
+    EXPECT_EQ(dialogs.Requests().size(), asked);
+    EXPECT_EQ(LastBox()->text, "Space Gass Text files cannot be written: nothing was exported.");
     ExpectModelKept("cantilever.bwd", true);
 }
 

@@ -2,7 +2,10 @@
 // and, for edits, the table's store.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QLineEdit>
 
 #include "tables/ui/GridPainter.h"
@@ -248,6 +251,32 @@ TEST(GridWidgetEditing, TipTextsComeFromTheCellLooks) {
     const TBrowserGridWidget::THit hit = sheet.Widget().HitTest(sheet.Centre(2, 2));
     EXPECT_EQ(hit.Row, 2);
     EXPECT_EQ(hit.Column, 2);
+}
+
+// Where the mouse rests on a cell that shows its text cut off, the tip shows the whole
+// text; a cell that shows it whole has none, and a cell's own tip text comes first.
+TEST(GridWidgetEditing, ACellTooNarrowForItsTextShowsItWholeAsItsTip) {
+    SheetFixture sheet;
+    const std::string longText = "a text far too long for the column it stands in";
+    sheet.table.SetText(1, 2, longText);
+    sheet.table.SetText(2, 2, "a text of its own tip, cut off as well");
+    sheet.table.Cell(2, 2).TipText = "From the table";
+    sheet.ChangeColumn(2, [](TColumnInfo& info) { info.Width = 60; });
+    sheet.Sync();
+    const auto tipAt = [&sheet](int row, int column) {
+        QToolTip::hideText();
+        EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
+        const QPoint at = sheet.Centre(row, column);
+        QHelpEvent help(QEvent::ToolTip, at, sheet.Viewport()->mapToGlobal(at));
+        QApplication::sendEvent(sheet.Viewport(), &help);
+        return QToolTip::isVisible() ? QToolTip::text().toStdString() : std::string();
+    };
+    struct {
+        int row, column;
+        std::string tip;
+    } cases[] = {{1, 2, longText}, {2, 2, "From the table"}, {3, 2, ""}, {1, 1, ""}};
+    for (const auto& c : cases) EXPECT_EQ(tipAt(c.row, c.column), c.tip) << c.row << "," << c.column;
+    QToolTip::hideText();
 }
 
 // A column sized to its header lines, or to its cells, shows them whole: the text rectangle
