@@ -345,9 +345,11 @@ TEST_F(AnalysisJourney, TheLoadCaseBarStepsThroughTheCasesAndSwitchesToTheNonlin
     QAbstractButton* previous = button(cmd::PreviousLoadCase);
     QAbstractButton* toggle = button(cmd::ToggleNonlinearResults);
     ASSERT_TRUE(next && previous && toggle);
-    // The new case is the one shown; Previous goes back to the first.
-    ASSERT_EQ(Document().ShownKey(), (ResultKey{0, 0, 2}));
-    Press(previous);
+    // The run's own results are shown, the tension-only ones of the first case; the switch
+    // goes to its linear results.
+    ASSERT_EQ(Document().ShownKey(), (ResultKey{0, 1, 1}));
+    EXPECT_TRUE(toggle->isChecked());
+    Press(toggle);
     Settle();
     ASSERT_EQ(Document().ShownKey(), (ResultKey{0, 0, 1}));
     const std::string firstCaption = PlotCaption(), firstSheet = ResultTitle();

@@ -274,12 +274,15 @@ TEST_F(FrameToolsJourney, DoubleClicksOpenWhatIsUnderTheMouseAndAJointDrags) {
     EXPECT_GT(Model().Joints.At(joint).Position.y, before.y + 0.1);
 }
 
-// The grid lock on the Member bar, the clipping and masking toggles on the Selection bar
-// that every model window answers, and the Joint bar's spring button.
+// The grid lock on the Member bar, the clipping and masking toggles on the Frame, Load and
+// Plot windows' own bars (each window's buttons show the one state), and the Joint bar's
+// spring button.
 TEST_F(FrameToolsJourney, TheBarsLockTheGridSwitchClippingAndMaskingAndSetSprings) {
     Start(ExamplesFolder() + "/building.bwd");
-    QAction* clip = BarButtonOf(Main(), cmd::ClipToggle);
-    QAction* mask = BarButtonOf(Main(), cmd::MaskToggle);
+    // Maximised, each window shows its bars whole.
+    MaximiseTheFrameWindow();
+    QAction* clip = BarButtonOf(Frame(kFrameKind), cmd::ClipToggle);
+    QAction* mask = BarButtonOf(Frame(kFrameKind), cmd::MaskToggle);
     ASSERT_TRUE(clip && mask);
     EXPECT_FALSE(clip->icon().isNull());
     PressBarButton(clip);
@@ -289,17 +292,33 @@ TEST_F(FrameToolsJourney, TheBarsLockTheGridSwitchClippingAndMaskingAndSetSpring
     EXPECT_TRUE(mask->isChecked());
     EXPECT_EQ(Model().MaskMode, kClipFrameGray);
     Keep(Picture(Main()), "clip-mask-buttons");
-    // From the Load window the same buttons switch both off again.
-    EXPECT_TRUE(LoadWindowAnswers());
-    PressBarButton(clip);
-    PressBarButton(mask);
-    EXPECT_FALSE(clip->isChecked());
-    EXPECT_FALSE(mask->isChecked());
+    // The Load window's own buttons show both on and switch both off again; so do the
+    // Plot window's after them.
+    Menu({"Window", "3 Load"});
+    Settle(100);
+    QAction* loadClip = BarButtonOf(Frame(kLoadKind), cmd::ClipToggle);
+    QAction* loadMask = BarButtonOf(Frame(kLoadKind), cmd::MaskToggle);
+    ASSERT_TRUE(loadClip && loadMask);
+    EXPECT_TRUE(loadClip->isChecked() && loadMask->isChecked());
+    PressBarButton(loadClip);
+    PressBarButton(loadMask);
+    EXPECT_FALSE(loadClip->isChecked());
+    EXPECT_FALSE(loadMask->isChecked());
     EXPECT_EQ(FrameState().ClipFrameStyle(), kClipFrameOff);
     EXPECT_EQ(Model().MaskMode, kClipFrameOff);
+    Menu({"Window", "5 Plot"});
+    Settle(100);
+    QAction* plotClip = BarButtonOf(Frame(5), cmd::ClipToggle);
+    ASSERT_NE(plotClip, nullptr);
+    EXPECT_FALSE(plotClip->isChecked());
+    PressBarButton(plotClip);
+    EXPECT_EQ(FrameState().ClipFrameStyle(), kClipFrameGray);
+    PressBarButton(plotClip);
+    EXPECT_EQ(FrameState().ClipFrameStyle(), kClipFrameOff);
 
-    BackToTheFrameWindow();
-    MaximiseTheFrameWindow();
+    Menu({"Window", "1 Frame"});
+    Settle(100);
+    ASSERT_TRUE(Frame(kFrameKind).isMaximized());
     QAction* lock = BarButtonOf(Frame(kFrameKind), cmd::GridLock);
     ASSERT_NE(lock, nullptr);
     EXPECT_FALSE(lock->isChecked());

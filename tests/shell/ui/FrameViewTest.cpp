@@ -86,7 +86,8 @@ TEST_F(FrameViews, TheThreeBarsWithTheirButtonsDockingAndTheSectionChoice) {
     const char* titles[] = {"Generate", "Member", "Joint"};
     for (int i = 1; i <= 3; ++i) EXPECT_EQ(Bar(i)->windowTitle().toStdString(), titles[i - 1]);
     EXPECT_EQ(Buttons(Bar(1)),
-              (QList<int>{cmd::GenerateBeam, cmd::GenerateArc, cmd::GeneratePortal, cmd::GenerateFrame}));
+              (QList<int>{cmd::GenerateBeam, cmd::GenerateArc, cmd::GeneratePortal, cmd::GenerateFrame, 0,
+                          cmd::ClipToggle, cmd::MaskToggle}));
     EXPECT_EQ(Buttons(Bar(2)), (QList<int>{cmd::AddMember, cmd::AddConnectedMembers, cmd::DeleteMember,
                                            cmd::SubdivideMember, 0, -1, cmd::SectionType, 0, cmd::PinnedEnds,
                                            cmd::RigidEnds, 0, cmd::RotateSection90, 0, cmd::GridLock}));

@@ -195,7 +195,8 @@ TEST_F(LoadViews, TheLoadsBarSitsInTheWindowsFrameWithItsButtonsInOrder) {
     }
     EXPECT_EQ(buttons, (QList<int>{cmd::GlobalJointLoad, cmd::GlobalJointMoment, 0, cmd::GlobalDistLoad,
                                    cmd::GlobalPointLoad, cmd::GlobalMemberMoment, 0, cmd::LocalDistLoad,
-                                   cmd::LocalPointLoad, cmd::LocalMemberMoment}));
+                                   cmd::LocalPointLoad, cmd::LocalMemberMoment, 0, cmd::ClipToggle,
+                                   cmd::MaskToggle}));
 }
 
 }  // namespace

@@ -184,7 +184,7 @@ TEST_F(PlotViews, TheActionsBarHoldsTheDiagramButtonsInOrder) {
     }
     EXPECT_EQ(buttons, (QList<int>{cmd::PlotMomentZ, cmd::PlotShearY, cmd::PlotAxial, cmd::PlotDeflection, 0,
                                    cmd::ToggleForceReactions, cmd::ToggleMomentReactions, 0, cmd::PlotMomentY,
-                                   cmd::PlotShearZ, cmd::PlotTorque}));
+                                   cmd::PlotShearZ, cmd::PlotTorque, 0, cmd::ClipToggle, cmd::MaskToggle}));
 }
 
 TEST_F(PlotViews, TipsCarryTheValuesUnderThePointer) {
