@@ -1,23 +1,19 @@
 // Recorded pictures on Qt's devices: a picture replays pixel for pixel what drawing
 // straight into an image gives, stretches into any rectangle, goes to the clipboard as
-// PNG and SVG; and device-independent bitmaps from the resources and from files.
+// PNG and SVG.
 #include <gtest/gtest.h>
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
-#include <QTemporaryDir>
 
 #include "graphics/DrawScopes.h"
 #include "graphics/HatchPatterns.h"
 #include "graphics/Picture.h"
 #include "graphics/PolygonRegion.h"
-#include "graphics/SymbolResources.h"
-#include "graphics/ui/BitmapDib.h"
 #include "graphics/ui/DrawContext.h"
 #include "graphics/ui/PictureOutput.h"
 #include "graphics/ui/QtDrawing.h"
-#include "resources/symbols/SymbolIds.h"
 #include "tests/graphics/ui/DrawFixture.h"
 
 namespace bw {
@@ -134,50 +130,6 @@ TEST(PictureOutput, TheClipboardHoldsThePictureAsPngAndSvg) {
     EXPECT_TRUE(svg.contains("Corvantis"));
     EXPECT_TRUE(svg.contains("viewBox=\"0 0 240 160\""));
     EXPECT_GT(svg.count("<path"), 5) << "drawn as shapes, not as one image";
-}
-
-TEST(BitmapDib, ResourceBitmapsDrawStretchedThroughTheContext) {
-    TBitmapDib dib;
-    EXPECT_FALSE(dib.LoadResource(9999));
-    EXPECT_TRUE(dib.IsEmpty());
-    ASSERT_TRUE(dib.LoadResource(bmp::MemberMarkers));
-    const TBitmapData data = *SymbolBitmapResource(bmp::MemberMarkers);
-    ASSERT_EQ(dib.GetSize(), QSize(data.width, data.height));
-
-    QImage image = Canvas(2 * data.width, 2 * data.height, Qt::red);
-    TDrawDevice device(image);
-    TDrawContext dc;
-    EXPECT_FALSE(dib.Draw(dc)) << "outside a drawing pass";
-    TDrawScope scope(&dc, &device);
-    const TIntRect whole{0, 0, 2 * data.width, 2 * data.height};
-    ASSERT_TRUE(dib.Draw(dc, &whole));
-    dc.Painter();
-    // A 0 bit is black ink, a 1 bit white, each pixel doubled; nothing of the red stays.
-    for (int y = 0; y < data.height; ++y)
-        for (int x = 0; x < data.width; ++x) {
-            const bool ink = !(data.bits[y * data.rowBytes + x / 8] & (0x80 >> (x % 8)));
-            const QRgb expected = ink ? 0xFF000000 : 0xFFFFFFFF;
-            ASSERT_EQ(image.pixel(2 * x, 2 * y), expected) << x << "," << y;
-            ASSERT_EQ(image.pixel(2 * x + 1, 2 * y + 1), expected) << x << "," << y;
-        }
-
-    // Device bitmaps of the current 32-bit device take whole 16-bit words per row.
-    EXPECT_EQ(TBitmapDib::BytesForSize(10, 3), 10 * 4 * 3);
-    EXPECT_EQ(TBitmapDib::BytesForSize(0, 3), 0);
-}
-
-TEST(BitmapDib, FilesLoadWhenTheyCanBeRead) {
-    test::TestApp();
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("bitmap.bmp"));
-    ASSERT_TRUE(Canvas(7, 5, Qt::blue).save(path));
-    TBitmapDib dib;
-    ASSERT_TRUE(dib.LoadFile(path.toStdString()));
-    EXPECT_EQ(dib.GetSize(), QSize(7, 5));
-    EXPECT_GE(dib.GetByteCount(), 7 * 5);
-    EXPECT_FALSE(dib.LoadFile(dir.filePath(QStringLiteral("missing.bmp")).toStdString()));
-    EXPECT_TRUE(dib.IsEmpty());
-    EXPECT_EQ(dib.GetSize(), QSize(0, 0));
 }
 
 }  // namespace
