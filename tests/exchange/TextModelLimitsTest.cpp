@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "ExchangeFixture.h"
@@ -90,25 +91,21 @@ protected:
         target.AddJoint({9, 9, 9});
     }
 
-    // The target saved as the program saves it, with its results; 1 when written.
-    int SaveWithResults(const std::string& saved) {
+    // The model and its results written (TModelFileWriter) or read (TModelFileReader) as
+    // the program saves and opens them; 1 when done.
+    template <class Access>
+    int ThroughModelFile(TFrameModel& model, TResultsStore& store, const std::string& path) {
         RegisterModelFileChunks();
         TStepManager steps;
         TResultsFile resultsFile;
-        TProgramCompanions companions(steps, results, resultsFile);
+        TProgramCompanions companions(steps, store, resultsFile);
         TAnalysisRequest request;
-        TModelFileSession session(target, request, companions, sections);
-        TBinaryDataFile file(saved);
-        return TModelFileWriter(session).Write(file);
-    }
-    int OpenWithResults(const std::string& saved, TFrameModel& back, TResultsStore& backResults) {
-        TStepManager steps;
-        TResultsFile resultsFile;
-        TProgramCompanions companions(steps, backResults, resultsFile);
-        TAnalysisRequest request;
-        TModelFileSession session(back, request, companions, sections);
-        TBinaryDataFile file(saved);
-        return TModelFileReader(session).Read(file, false);
+        TModelFileSession session(model, request, companions, sections);
+        TBinaryDataFile file(path);
+        if constexpr (std::is_same_v<Access, TModelFileWriter>)
+            return Access(session).Write(file);
+        else
+            return Access(session).Read(file, false);
     }
 
     std::string path = dir.File("limits.txt");
@@ -180,10 +177,12 @@ TEST_F(TextModelLimits, EveryModelTheImportTakesSavesAndOpensAgain) {
                 continue;
             }
             platform.boxes.Clear();
-            ASSERT_EQ(SaveWithResults(saved), 1) << ::testing::PrintToString(platform.ShownTexts());
+            ASSERT_EQ(ThroughModelFile<TModelFileWriter>(target, results, saved), 1)
+                << ::testing::PrintToString(platform.ShownTexts());
             TFrameModel back;
             TResultsStore backResults;
-            EXPECT_EQ(OpenWithResults(saved, back, backResults), 1) << ::testing::PrintToString(platform.ShownTexts());
+            EXPECT_EQ(ThroughModelFile<TModelFileReader>(back, backResults, saved), 1)
+                << ::testing::PrintToString(platform.ShownTexts());
             EXPECT_EQ(backResults.IsFamilyPresent(ResultFamily::Static), 1);
         }
     }
