@@ -57,7 +57,11 @@ TReportView::TReportView(QWidget* parent) : QTextEdit(parent) {
     ResetFormats(false);
 }
 
-TReportView::~TReportView() { FlushChange(); }
+TReportView::~TReportView() {
+    // The focus leaves this window in QWidget's destructor, when this part of it is gone.
+    disconnect(qApp, &QApplication::focusChanged, this, &TReportView::FocusChanged);
+    FlushChange();
+}
 
 void TReportView::ClipboardChanged() {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
