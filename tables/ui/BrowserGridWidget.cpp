@@ -569,6 +569,12 @@ bool TBrowserGridWidget::eventFilter(QObject* watched, QEvent* event) {
             if (CommitEdit()) MoveCurrentBy(0, key == Qt::Key_Tab ? 1 : -1);
             return true;
         }
+        // A line of text has no rows to move through: Up and Down store it and move, so
+        // that what is typed next goes to the next cell (a choice list keeps its arrows).
+        if ((key == Qt::Key_Up || key == Qt::Key_Down) && qobject_cast<QLineEdit*>(editor_)) {
+            if (CommitEdit()) MoveCurrentBy(key == Qt::Key_Down ? 1 : -1, 0);
+            return true;
+        }
     }
     return QAbstractScrollArea::eventFilter(watched, event);
 }

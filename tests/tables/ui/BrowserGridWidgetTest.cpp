@@ -139,12 +139,27 @@ TEST(GridWidgetEditing, ATypedEditIsStoredThroughTheGridAndEscapeStoresNothing) 
     EXPECT_EQ(sheet.table.stores[1].Text, "1");
     EXPECT_EQ(sheet.Grid().Selection().CurrentColumn(), 4);
 
+    // So do Down and Up, a row at a time, and the next text goes to the cell moved to.
+    QTest::keyClicks(&sheet.Widget(), "7");
+    const int row = sheet.Grid().Selection().CurrentRow();
+    QTest::keyClick(sheet.Widget().Editor(), Qt::Key_Down);
+    EXPECT_FALSE(sheet.Widget().IsEditing());
+    EXPECT_EQ(sheet.Grid().Selection().CurrentRow(), row + 1);
+    QTest::keyClicks(&sheet.Widget(), "8");
+    QTest::keyClick(sheet.Widget().Editor(), Qt::Key_Up);
+    EXPECT_EQ(sheet.Grid().Selection().CurrentRow(), row);
+    ASSERT_EQ(sheet.table.stores.size(), 4u);
+    EXPECT_EQ(sheet.table.stores[2].Row, row);
+    EXPECT_EQ(sheet.table.stores[2].Text, "7");
+    EXPECT_EQ(sheet.table.stores[3].Row, row + 1);
+    EXPECT_EQ(sheet.table.stores[3].Text, "8");
+
     QTest::keyClick(&sheet.Widget(), Qt::Key_F2);
     ASSERT_TRUE(sheet.Widget().IsEditing());
     QTest::keyClicks(sheet.Widget().Editor(), "99");
     QTest::keyClick(sheet.Widget().Editor(), Qt::Key_Escape);
     EXPECT_FALSE(sheet.Widget().IsEditing());
-    EXPECT_EQ(sheet.table.stores.size(), 2u);
+    EXPECT_EQ(sheet.table.stores.size(), 4u);
 }
 
 TEST(GridWidgetEditing, ARefusedTextBeepsSaysWhyAndStaysInTheEditor) {
