@@ -333,7 +333,8 @@ void GetMemberResult12(const std::vector<float>& memberArray, int member, float 
 
 namespace {
 
-// Walks the values Write writes and keeps the refusal for the first one out of range.
+// Walks the values Write writes and keeps the refusal for the first one out of range. The
+// texts that name a value are made only for the one refused: a family holds millions.
 class TUnstorableFinder {
 public:
     std::string refusal;
@@ -342,42 +343,61 @@ public:
         const TResultFamily& f = store.Family(family);
         for (int s = 1; s <= static_cast<int>(f.slots.size()); ++s) {
             const TResultSlot& slot = f.slots[s - 1];
-            const std::string where = FormatStrMenuText(texts::StoredResults::SlotStatic + family, std::to_string(s));
-            if (!Each(slot.displacements, 6, texts::StoredFieldNames::DisplacementX, texts::StoredResults::JointOf, where) ||
-                !Each(slot.reactions, 6, texts::StoredFieldNames::ReactionX, texts::StoredResults::JointOf, where))
+            const auto where = [family, s] {
+                return FormatStrMenuText(texts::StoredResults::SlotStatic + family, std::to_string(s));
+            };
+            const auto inSlot = [&where](TTextId item) {
+                return [item, &where](std::size_t record) { return ItemOf(item, record, where()); };
+            };
+            const auto named = [](TTextId first) {
+                return [first](std::size_t k) { return GetStrMenuText(first + static_cast<int>(k)); };
+            };
+            const auto numbered = [](TTextId text) {
+                return [text](std::size_t k) { return FormatStrMenuText(text, std::to_string(k + 1)); };
+            };
+            if (!Each(slot.displacements, 6, named(texts::StoredFieldNames::DisplacementX),
+                      inSlot(texts::StoredResults::JointOf)) ||
+                !Each(slot.reactions, 6, named(texts::StoredFieldNames::ReactionX), inSlot(texts::StoredResults::JointOf)))
                 return false;
             for (int k = 0; k < 6; ++k)
-                if (!Check(TotalOf(slot, k), GetStrMenuText(texts::StoredResults::TotalReactionX + k), where))
+                if (!Check(TotalOf(slot, k), [&] {
+                        return Named{GetStrMenuText(texts::StoredResults::TotalReactionX + k), where()};
+                    }))
                     return false;
-            if (!Each(slot.memberActions, 12, texts::StoredFieldNames::EndAction1, texts::StoredResults::MemberOf, where))
+            if (!Each(slot.memberActions, 12, named(texts::StoredFieldNames::EndAction1),
+                      inSlot(texts::StoredResults::MemberOf)) ||
+                !Each(slot.memberShapes, 16, numbered(texts::StoredResults::ShapeCoefficient),
+                      inSlot(texts::StoredResults::MemberOf)) ||
+                !Each(slot.springMemberActions, 12, numbered(texts::StoredResults::SpringEndAction),
+                      inSlot(texts::StoredResults::SpringMemberOf)))
                 return false;
-            for (std::size_t i = 0; i < slot.memberShapes.size(); ++i) {
-                const std::string field = FormatStrMenuText(texts::StoredResults::ShapeCoefficient, std::to_string(i % 16 + 1));
-                if (!Check(slot.memberShapes[i], field, ItemOf(texts::StoredResults::MemberOf, i / 16, where)))
-                    return false;
-            }
-            for (std::size_t i = 0; i < slot.springMemberActions.size(); ++i) {
-                const std::string field = FormatStrMenuText(texts::StoredResults::SpringEndAction, std::to_string(i % 12 + 1));
-                if (!Check(slot.springMemberActions[i], field, ItemOf(texts::StoredResults::SpringMemberOf, i / 12, where)))
-                    return false;
-            }
         }
-        const std::string record = GetStrMenuText(texts::StoredResults::FamilyStatic + family);
+        const auto record = [family] { return GetStrMenuText(texts::StoredResults::FamilyStatic + family); };
         for (int k = 0; k < kFamilyMaximaCount; ++k)
-            if (!Check(f.maxima[k], GetStrMenuText(texts::StoredResults::Maximum1 + k), record)) return false;
+            if (!Check(f.maxima[k], [&] { return Named{GetStrMenuText(texts::StoredResults::Maximum1 + k), record()}; }))
+                return false;
         const double largest[] = {f.largestDisplacement, f.largestReactionForce, f.largestReactionMoment};
         for (int k = 0; k < 3; ++k)
-            if (!Check(largest[k], GetStrMenuText(texts::StoredResults::LargestDisplacement + k), record)) return false;
+            if (!Check(largest[k],
+                       [&] { return Named{GetStrMenuText(texts::StoredResults::LargestDisplacement + k), record()}; }))
+                return false;
         if (family == ResultFamily::Modes) {
             for (std::size_t i = 0; i < store.modeFrequencies.size() && i < f.slots.size(); ++i) {
-                const std::string where = FormatStrMenuText(texts::StoredResults::SlotStatic + family, std::to_string(i + 1));
-                if (!Check(store.modeFrequencies[i], GetStrMenuText(texts::StoredResults::Frequency), where)) return false;
+                if (!Check(store.modeFrequencies[i], [&] {
+                        return Named{GetStrMenuText(texts::StoredResults::Frequency),
+                                     FormatStrMenuText(texts::StoredResults::SlotStatic + family, std::to_string(i + 1))};
+                    }))
+                    return false;
             }
         }
         return true;
     }
 
 private:
+    struct Named {
+        std::string field, item;
+    };
+
     // A total that became an infinity as a single is named by its sum.
     static double TotalOf(const TResultSlot& slot, int k) {
         if (std::isfinite(slot.reactionTotals[k])) return slot.reactionTotals[k];
@@ -388,20 +408,21 @@ private:
     static std::string ItemOf(TTextId item, std::size_t index, const std::string& where) {
         return FormatStrMenuText(item, std::to_string(index + 1), where);
     }
-    // Values by record of `per` each: joint or member n at per * (n - 1).
-    bool Each(const std::vector<float>& values, int per, TTextId firstField, TTextId item, const std::string& where) {
-        for (std::size_t i = 0; i < values.size(); ++i) {
-            const std::size_t record = i / per, k = i % per;
-            if (!Check(values[i], GetStrMenuText(firstField + static_cast<int>(k)), ItemOf(item, record, where)))
-                return false;
-        }
+    // Values by record of `per` each: value k of joint or member n at per * (n - 1) + k,
+    // its field named by `field(k)` and its record by `item(n - 1)`.
+    template <class Field, class Item>
+    bool Each(const std::vector<float>& values, std::size_t per, const Field& field, const Item& item) {
+        for (std::size_t i = 0; i < values.size(); ++i)
+            if (!Check(values[i], [&] { return Named{field(i % per), item(i / per)}; })) return false;
         return true;
     }
-    bool Check(double value, const std::string& field, const std::string& item) {
+    template <class Describe>
+    bool Check(double value, const Describe& describe) {
         if (std::fabs(value) <= LargestStoredValue()) return true;  // NaN fails too
+        const Named named = describe();
         const std::string shown =
             std::isnan(value) ? GetStrMenuText(texts::StoredResults::NotANumber) : FormatRealScientific(value, 5);
-        refusal = FormatStrMenuText(texts::StoredResults::Refusal, field, item, shown,
+        refusal = FormatStrMenuText(texts::StoredResults::Refusal, named.field, named.item, shown,
                                     FormatRealScientific(LargestStoredValue(), 5));
         return false;
     }
