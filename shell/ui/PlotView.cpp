@@ -392,8 +392,9 @@ void BWPlotView::DocumentChanged(const TDocumentChange& change) {
         SetProjectionType(*state, shown);
         Points().SetAllViewsChanged();
     }
-    if ((change.kinds & kPlotChanges) != 0) InvalidateViewRect(nullptr, true);
-    // The caption follows the document even while the window is not drawn.
+    if ((change.kinds & kPlotChanges) == 0) return;
+    InvalidateViewRect(nullptr, true);
+    // The caption (which reads the results) follows them even while the window is not drawn.
     if (State() && Frame()) Frame()->ShowViewTitle(GetTitle());
 }
 
