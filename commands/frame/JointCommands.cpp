@@ -27,6 +27,7 @@ struct TJointCommand {
     int discardKind;      // kKeepResults: none
     bool refusedWithSteps;
     bool storeInStep;
+    bool needsSelectedJoint = true;
 };
 
 bool EditNewJointLinks(const TJointDialogContext& context) {
@@ -38,6 +39,9 @@ const TJointCommand kCommands[] = {
     {cmd::JointSpring, EditJointSprings, texts::General::Spring, ResultFamily::All, true, false},
     // The Joint bar's spring button, beside its restraints.
     {cmd::JointSpringButton, EditJointSprings, texts::General::Spring, ResultFamily::All, true, false},
+    // The same dialog under its own step name, offered whatever is selected.
+    {cmd::JointSpringEdit, EditJointSprings, texts::DocumentTexts::EditJointSpring, ResultFamily::All, true, false,
+     false},
     {cmd::JointDisplacement, EditJointDisplacements, texts::General::Displacement, kStaticResults, true, false},
     {cmd::JointMass, EditJointMasses, texts::JointMassTexts::JointMass, ResultFamily::All, false, false},
     {cmd::JointType, EditJointType, texts::General::JointType, ResultFamily::All, false, true},
@@ -63,12 +67,15 @@ void FinishJointEdit(TModelDocument& document, const TJointCommand& c) {
 }  // namespace
 
 TCommandTable TJointCommands::Table() {
-    return EditRows(kCommands, [this](int command) { return Run(command); }, [this](int) { return IsEnabled(); });
+    return EditRows(kCommands, [this](int command) { return Run(command); },
+                    [this](int command) { return IsEnabled(command); });
 }
 
-bool TJointCommands::IsEnabled() const {
-    return frameView_() != nullptr && document_.Steps().Count() == 0 &&
-           FrameCount(document_.Model().Joints.SetCounts) > 0;
+bool TJointCommands::IsEnabled(int command) const {
+    const TJointCommand* c = Find(command);
+    if (c == nullptr || frameView_() == nullptr) return false;
+    if (!c->needsSelectedJoint) return true;
+    return document_.Steps().Count() == 0 && FrameCount(document_.Model().Joints.SetCounts) > 0;
 }
 
 bool TJointCommands::Run(int command) {
@@ -81,7 +88,9 @@ bool TJointCommands::Run(int command) {
     }
     TModelDocument::TEditStep step(document_, c->step);
     const TJointDialogContext context{document_.Model(), document_.Numbers(), *view, symbols_, kFrameSet, true};
-    if (!c->run(context)) {
+    // The edit offered without a selection edits nothing on OK with none: the results stay.
+    const bool noJoint = !c->needsSelectedJoint && FrameCount(document_.Model().Joints.SetCounts) == 0;
+    if (!c->run(context) || noJoint) {
         step.Cancel(false);
         return false;
     }

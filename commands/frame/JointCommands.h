@@ -23,8 +23,9 @@ public:
     // after a change.
     TCommandTable Table();
 
-    // Every command needs the Frame window, no construction steps and a selected joint.
-    bool IsEnabled() const;
+    // Every command needs the Frame window; all but the spring edit without a selection
+    // need no construction steps and a selected joint.
+    bool IsEnabled(int command) const;
     // Runs the command; true when the model changed.
     bool Run(int command);
 

@@ -155,11 +155,42 @@ TEST_F(JointCommands, SupportsAndSpringsAreRefusedWhileStepsExistAndMassesAreNot
     ASSERT_EQ(steps.AddStep(n, Model()), 0);
     ASSERT_EQ(steps.Count(), 1);
     const std::string refusal = "You can not add or delete restraints or springs once steps have been added";
-    for (int command : {cmd::JointRestraint, cmd::JointSpring, cmd::JointDisplacement})
+    for (int command : {cmd::JointRestraint, cmd::JointSpring, cmd::JointDisplacement, cmd::JointSpringEdit})
         EXPECT_FALSE(RunCommand(command, k3DView, nullptr));
-    EXPECT_EQ(Messages(), std::vector<std::string>(3, refusal));
+    EXPECT_EQ(Messages(), std::vector<std::string>(4, refusal));
     EXPECT_TRUE(recorder.changes.empty());
     EXPECT_TRUE(RunCommand(cmd::JointMass, k3DView, [](TDialog& d) { d.UserOk(); }));
+}
+
+// The spring edit without a selection rule is offered with no joint selected and while
+// steps exist (it refuses then); it springs the selected joints under its own step name.
+TEST_F(JointCommands, TheSpringEditIsAlwaysOfferedAndNamesItsOwnStep) {
+    const auto enabled = [this](int command) {
+        for (const TCommandRow& row : commands.Table())
+            if (row.id == command) {
+                TCommandUI ui;
+                row.update(ui);
+                return ui.enabled;
+            }
+        ADD_FAILURE() << "no row for " << command;
+        return false;
+    };
+    EXPECT_FALSE(enabled(cmd::JointSpring)) << "no joint selected";
+    EXPECT_TRUE(enabled(cmd::JointSpringEdit));
+    EXPECT_FALSE(RunCommand(cmd::JointSpringEdit, k3DView, [](TDialog& d) { d.UserOk(); }))
+        << "OK on no joint changes nothing";
+    EXPECT_TRUE(recorder.changes.empty());
+
+    Select({2});
+    ASSERT_TRUE(RunCommand(cmd::JointSpringEdit, k3DView, [](TDialog& d) {
+        d.UserSetText(JointSprings::Stiffness, "5");
+        d.UserOk();
+    }));
+    ASSERT_EQ(Model().Springs.Count(), 1);
+    EXPECT_EQ(Model().Springs.At(1).Joint, 2);
+    EXPECT_FLOAT_EQ(Model().Springs.At(1).Stiffness, static_cast<float>(SpringConstantFromUser(5.0)));
+    EXPECT_NE(document.UndoStack().UndoMenuText().find("Edit Joint Spring"), std::string::npos)
+        << document.UndoStack().UndoMenuText();
 }
 
 TEST_F(JointCommands, ASpringOnAPinnedJointReplacesTheSupportAndActsInTheJointAxes) {
