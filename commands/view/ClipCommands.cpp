@@ -54,6 +54,15 @@ void TClipCommands::ReapplyClipping() {
     clip.SetClipMode(clip.ClipMode(), *current->ModelViewStateToChange());
 }
 
+void TClipCommands::ClipBoxesToModel() {
+    document_.ComputeExtents();
+    OnCurrentView([this](TClipMasking& clip, TViewState& state, TViewSurface&, int) {
+        clip.RefreshClipBoxes(document_.Extents());
+        // With clipping off nothing shown changes: the windows draw the new model anyway.
+        if (clip.ClipMode() != kClipOff) clip.SetClipMode(clip.ClipMode(), state);
+    });
+}
+
 void TClipCommands::RedrawView(int kind, bool invalidate) {
     bw::RedrawView(kind, false);
     if (TViewSurface* view = GetViewByKind(kind); view && !invalidate) view->UpdateNow();

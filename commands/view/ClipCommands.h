@@ -22,6 +22,9 @@ public:
     // The Frame window's clipping applied again to the three windows (after Undo or
     // Redo put back a model): what it hides leaves their selections.
     void ReapplyClipping();
+    // The box set to the whole model, as for a model just read or generated into an
+    // empty one, and the clipping applied with it.
+    void ClipBoxesToModel();
 
     TViewState* ViewStateOf(int kind) override;
     void RedrawView(int kind, bool invalidate) override;

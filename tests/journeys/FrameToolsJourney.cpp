@@ -23,6 +23,7 @@
 #include "shell/ui/MenuManager.h"
 #include "shell/ui/ModelView.h"
 #include "tests/journeys/Journey.h"
+#include "views/ViewPoints.h"
 
 namespace bw::journey {
 namespace {
@@ -272,6 +273,31 @@ TEST_F(FrameToolsJourney, DoubleClicksOpenWhatIsUnderTheMouseAndAJointDrags) {
     const TPoint3D before = Model().Joints.At(joint).Position;
     Drag(View(kFrameKind), JointPoint(joint), JointPoint(joint) + QPoint(0, -40));
     EXPECT_GT(Model().Joints.At(joint).Position.y, before.y + 0.1);
+}
+
+// Clipping switched on keeps the whole of a model just opened: the box is the model's,
+// not the windows' first box or the last model's.
+TEST_F(FrameToolsJourney, ClippingAModelJustOpenedKeepsAllOfIt) {
+    const auto everyJointInside = [this] {
+        const TViewPoints& points = *dynamic_cast<BWThreeDView&>(View(kFrameKind)).ModelViewPoints();
+        for (int j = 1; j <= Model().Joints.Count(); ++j)
+            if (!points.InClipBox(j)) return false;
+        return true;
+    };
+    Start(ExamplesFolder() + "/building.bwd");
+    QAction* clip = BarButtonOf(Frame(kFrameKind), cmd::ClipToggle);
+    ASSERT_NE(clip, nullptr);
+    PressBarButton(clip);
+    ASSERT_EQ(FrameState().ClipFrameStyle(), kClipFrameGray);
+    EXPECT_TRUE(everyJointInside());
+    // Another model opened while clipping is on is clipped to its own frame.
+    const std::string truss = ExamplesFolder() + "/truss.bwd";
+    WhenOpens([&](QWidget& d) { AnswerFileDialog(d, truss); });
+    Menu({"File", "Open..."});
+    ASSERT_TRUE(WaitUntil([this] { return PendingWindows() == 0; }));
+    Settle(100);
+    ASSERT_EQ(FrameState().ClipFrameStyle(), kClipFrameGray);
+    EXPECT_TRUE(everyJointInside());
 }
 
 // The grid lock on the Member bar, the clipping and masking toggles on the Frame, Load and
