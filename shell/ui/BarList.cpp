@@ -50,7 +50,9 @@ bool TBarList::LoadBar(int index, int resource) {
             bar->addSeparator();
             continue;
         }
-        QString text = QString::fromStdString(CommandPrompt(button.command));
+        // Without a menu item the button is named by its prompt's tip line, the short name.
+        const QString prompt = QString::fromStdString(CommandPrompt(button.command));
+        QString text = prompt.section(QLatin1Char('\n'), prompt.contains(QLatin1Char('\n')) ? 1 : 0);
         if (QAction* menuAction = menus_.ActionOf(button.command)) text = menuAction->text().remove(QLatin1Char('&'));
         // The menu items show the button's picture too, so that the two are recognised as one.
         if (menus_.CommandImage(button.command).isNull())

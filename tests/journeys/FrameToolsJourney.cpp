@@ -311,6 +311,9 @@ TEST_F(FrameToolsJourney, TheBarsLockTheGridSwitchClippingAndMaskingAndSetSpring
     QAction* mask = BarButtonOf(Frame(kFrameKind), cmd::MaskToggle);
     ASSERT_TRUE(clip && mask);
     EXPECT_FALSE(clip->icon().isNull());
+    // No menu item carries them: the tip is the prompt's short name alone.
+    EXPECT_EQ(clip->toolTip().toStdString(), "Toggle Clipping");
+    EXPECT_EQ(clip->text().toStdString(), "Toggle Clipping");
     PressBarButton(clip);
     EXPECT_TRUE(clip->isChecked());
     EXPECT_EQ(FrameState().ClipFrameStyle(), kClipFrameGray) << "the last style, gray at start";
