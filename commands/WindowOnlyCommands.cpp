@@ -6,7 +6,7 @@ namespace bw {
 
 namespace {
 constexpr int kCommands[] = {
-    cmd::EditCut,         cmd::EditPaste,       cmd::FilePrint,  cmd::FilePrintWindow, cmd::Calculate,
+    cmd::EditCut,         cmd::EditPaste,       cmd::FilePrint,  cmd::FilePrintWindow,
     cmd::ViewRuler,       cmd::ReportParagraph, cmd::ReportTabs, cmd::ReportDateTime,
     cmd::EditFindNext,    cmd::EditReplace,     cmd::FileSend,
     cmd::DataFillFromTopRow, cmd::DataFillFromLeftColumn,

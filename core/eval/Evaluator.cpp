@@ -311,11 +311,18 @@ std::string PrepareExpression(const std::string& text) {
     return prepared;
 }
 
-void TVariableTable::Set(const std::string& name, double value) { values_[PreparedKey(name)] = value; }
+void TVariableTable::Set(const std::string& name, double value) { values_[PreparedKey(name)] = {name, value}; }
 
 const double* TVariableTable::Find(const std::string& name) const {
     const auto it = values_.find(PreparedKey(name));
-    return it == values_.end() ? nullptr : &it->second;
+    return it == values_.end() ? nullptr : &it->second.value;
+}
+
+std::vector<std::string> TVariableTable::Names() const {
+    std::vector<std::string> names;
+    names.reserve(values_.size());
+    for (const auto& entry : values_) names.push_back(entry.second.name);
+    return names;
 }
 
 TVariableTable& SheetVariables() { return State().sheet; }
@@ -391,7 +398,8 @@ bool ParseAssignment(const std::string& line, int& position, double& value) {
     }
     parser.Take();
     if (!parser.ParseSum(value)) return false;
-    SetVariable(SheetVariables(), name, value);
+    // The name was read from the prepared line, one byte per character.
+    SetVariable(SheetVariables(), FromWindows1252(name), value);
     return true;
 }
 
@@ -411,7 +419,10 @@ TSheetResult EvaluateSheet(const std::string& sheet, const TNumericsFormat& numb
             result.position = ClampPosition(position);
             if (!ok) {
                 result.errorCode = EvaluatorError();
-                if (result.errorCode == kEvalUndefinedName) result.undefinedName = UndefinedName();
+                if (result.errorCode == kEvalUndefinedName) {
+                    result.undefinedName = UndefinedName();
+                    result.sheetNames = SheetVariables().Names();
+                }
                 result.failed = true;
                 break;
             }

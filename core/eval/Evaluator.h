@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "core/numbers/NumberFormat.h"
 #include "resources/StringIds.h"
@@ -49,9 +50,15 @@ public:
     void Clear() { values_.clear(); }
     bool Empty() const { return values_.empty(); }
     std::size_t Size() const { return values_.size(); }
+    // The names as they were given, in the order of their letters (Ø after Z).
+    std::vector<std::string> Names() const;
 
 private:
-    std::map<std::string, double> values_;  // keyed by the prepared name
+    struct TEntry {
+        std::string name;  // as it was last given
+        double value = 0.0;
+    };
+    std::map<std::string, TEntry> values_;  // keyed by the prepared name
 };
 
 TVariableTable& SheetVariables();
@@ -99,6 +106,8 @@ struct TSheetResult {
     int16_t position = 0;    // parse position reached in that line, from 1
     int16_t errorCode = 0;   // EvaluatorError of the failing line, else 0
     std::string undefinedName;
+    // With an undefined name: the names the sheet had assigned on the lines before it.
+    std::vector<std::string> sheetNames;
     // One line per sheet line read before a failure, each ended by CR LF: the value
     // of an assignment with 3 decimals, empty for a comment or empty line.
     std::string results;

@@ -213,6 +213,8 @@ void TAppBase::AddModelMenuTables() {
     AddTable(SheetTabTable(DataTabCommands(), sheets(kDataWindow)));
     AddTable(SheetTabTable(ResultTabCommands(), sheets(kResultWindow)));
     AddTable(WindowOnlyTable());
+    AddTable(CalculateFromPlotWindowTable(
+        [] { return dynamic_cast<TBWCalcView*>(ApplicationViewList().ViewOfKind(kCalcWindow)); }));
 }
 
 void TAppBase::AddWindowMenuTables() {

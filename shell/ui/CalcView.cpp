@@ -12,6 +12,7 @@
 #include "resources/StringIds.h"
 #include "results/MemberResultsSource.h"
 #include "tables/calc/CalcDocument.h"
+#include "views/ViewList.h"
 #include "results/CalcVariables.h"
 #include "plot/WindowState.h"
 #include "print/ui/PageTitles.h"
@@ -79,6 +80,7 @@ TBWCalcView::~TBWCalcView() {
 bool TBWCalcView::CanCalculate() const { return model_.Model().Members.SetCounts[kPlotWindow - 1] == 1; }
 
 TCalcEvaluation TBWCalcView::Calculate() {
+    calculated_ = true;
     // The sheet sees the variables only while it is evaluated.
     TScopedProgramVariables variables;
     const TStoreResultsSource source(model_.Model(), model_.Results(), &model_.Steps(), &model_.Request(),
@@ -114,7 +116,31 @@ bool TBWCalcView::OnUpdateCommand(int command, TCommandUI& ui) {
 }
 
 void TBWCalcView::DocumentChanged(const TDocumentChange& change) {
-    if (change.Has(Change::MemberDetails) && change.memberDetailsNewCase) calc_.ClearResultsKeepingFlag();
+    if (!change.Has(Change::MemberDetails) || !change.memberDetailsNewCase) return;
+    calc_.ClearResultsKeepingFlag();
+    // After the pick's own handling: a failing row's message must not open inside it.
+    if (!calculated_ || recalculationQueued_) return;
+    recalculationQueued_ = true;
+    QMetaObject::invokeMethod(this, [this] { RecalculateForNewPick(); }, Qt::QueuedConnection);
+}
+
+void TBWCalcView::RecalculateForNewPick() {
+    recalculationQueued_ = false;
+    // An edit that took the results away is no new pick to calculate for.
+    if (!CanCalculate() || !model_.Results().IsResultAvailable(model_.ShownKey())) return;
+    calc_.KeepingModifiedFlag([this] { Calculate(); });
+}
+
+TCommandTable CalculateFromPlotWindowTable(std::function<TBWCalcView*()> calcWindow) {
+    const auto target = [calcWindow]() -> TBWCalcView* {
+        TBWCalcView* calc = GetActiveViewKind() == kPlotWindow ? calcWindow() : nullptr;
+        return calc && calc->CanCalculate() ? calc : nullptr;
+    };
+    return {{cmd::Calculate,
+             [target] {
+                 if (TBWCalcView* calc = target()) calc->Calculate();
+             },
+             [target](TCommandUI& ui) { ui.Enable(target() != nullptr); }}};
 }
 
 }  // namespace bw

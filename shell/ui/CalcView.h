@@ -1,7 +1,7 @@
 #pragma once
 // The CalcSheet window: a model window whose client is the calculation sheet. It adds the
 // Calculate command, and offers the File commands to the calculation document while it is
-// the active window.
+// the active window. Once calculated, the sheet follows the Plot window's picks.
 #include "document/ModelDocument.h"
 #include "shell/ui/View.h"
 #include "tables/ui/CalcSheetView.h"
@@ -38,13 +38,21 @@ public:
 private:
     // The printed pages' window title: the window's title and "View".
     std::string PrintedTitle() const;
-    // A new Plot pick empties the Result column.
+    // A new Plot pick (or case) empties the Result column; a sheet that was calculated is
+    // calculated again for the new pick, once the pick has been made.
     void DocumentChanged(const TDocumentChange& change) override;
+    void RecalculateForNewPick();
 
     TModelDocument& model_;
     const TWindowState& windows_;
     TCalcDocument& calc_;
     TCalcSheetView* sheet_;
+    bool calculated_ = false;
+    bool recalculationQueued_ = false;
 };
+
+// Calculate while the Plot window, where the member is picked, is the active window: the
+// CalcSheet window calculates as if it were active. Other windows show it disabled.
+TCommandTable CalculateFromPlotWindowTable(std::function<TBWCalcView*()> calcWindow);
 
 }  // namespace bw

@@ -109,9 +109,12 @@ bool TCalcDocument::AskSaveChanges(int verb, bool& cancelled) {
 }
 
 void TCalcDocument::ClearResultsKeepingFlag() {
-    if (!sheet_) return;
+    if (sheet_) KeepingModifiedFlag([this] { sheet_->ClearResults(); });
+}
+
+void TCalcDocument::KeepingModifiedFlag(const std::function<void()>& resultsChange) {
     const bool modified = GetModifiedFlag();
-    sheet_->ClearResults();
+    resultsChange();
     SetModified(modified);
 }
 

@@ -27,8 +27,10 @@ public:
     int OpenDocument() override;
     bool AskSaveChanges(int verb, bool& cancelled) override;
 
-    // The Result column emptied for a new Plot pick: that alone asks for no save.
+    // The Result column emptied, or written again, for a new Plot pick: that alone asks
+    // for no save.
     void ClearResultsKeepingFlag();
+    void KeepingModifiedFlag(const std::function<void()>& resultsChange);
 
     const TPathName& Path() const { return path_; }
 

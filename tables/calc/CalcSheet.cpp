@@ -34,6 +34,26 @@ std::vector<std::string> SplitLines(const std::string& text) {
     return lines;
 }
 
+std::string CommaList(const std::vector<std::string>& names) {
+    std::string list;
+    for (const std::string& name : names) list += (list.empty() ? "" : ", ") + name;
+    return list;
+}
+
+// The evaluator's message; for an undefined name also the names that are defined, so that
+// a misspelt or missing name is found without leaving the sheet.
+std::string FailureMessage(const TSheetResult& result) {
+    std::string message = EvaluatorErrorText(result.errorCode, result.undefinedName);
+    if (result.errorCode != kEvalUndefinedName) return message;
+    message += "\n";
+    if (!result.sheetNames.empty())
+        message += "\n" + FormatStrMenuText(texts::CalcSheetTexts::SheetNames, CommaList(result.sheetNames));
+    const std::vector<std::string> member = ProgramVariables().Names();
+    message += "\n" + (member.empty() ? GetStrMenuText(texts::CalcSheetTexts::NoMemberNames)
+                                      : FormatStrMenuText(texts::CalcSheetTexts::MemberNames, CommaList(member)));
+    return message;
+}
+
 }  // namespace
 
 std::string WithoutLineBreaks(const std::string& text) {
@@ -199,7 +219,7 @@ TCalcEvaluation TCalcSheet::EvaluateSheet(const TNumericsFormat& numbers) {
     evaluation.Failed = true;
     evaluation.FailingRow = result.lineIndex + 1;
     evaluation.ErrorCode = result.errorCode;
-    evaluation.Message = EvaluatorErrorText(result.errorCode, result.undefinedName);
+    evaluation.Message = FailureMessage(result);
     grid_.Selection().SelectCell(std::clamp(evaluation.FailingRow, 1, std::max(RowCount(), 1)), kEquationColumn);
     grid_.Messages().Beep();
     plat::MessageRequest box;

@@ -131,6 +131,9 @@ TEST_F(EvalTest, NamesAndVariables) {
     SetVariable(ProgramVariables(), "sinx", 3.0);
     SetVariable(ProgramVariables(), "\xC3\xB8" "M", 0.9);  // small o with stroke
     EXPECT_EQ(ProgramVariables().Size(), 5u);
+    // Listed as last given, in the order of their letters.
+    EXPECT_EQ(ProgramVariables().Names(),
+              (std::vector<std::string>{"A.1", "ifx", "LEN", "sinx", "\xC3\xB8" "M"}));
     const Case cases[] = {
         {"a.1", 7.5, 0},
         {"2*Len", 10, 0},

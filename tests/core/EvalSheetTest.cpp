@@ -89,6 +89,17 @@ TEST_F(EvalSheetTest, FailingLineStopsTheSheet) {
     }
 }
 
+// An undefined name comes with the names the sheet had assigned, Ø written as typed.
+TEST_F(EvalSheetTest, AnUndefinedNameKeepsTheNamesAssignedAboveIt) {
+    const TSheetResult r =
+        EvaluateSheet("b = 1\r\n$ A = 9\r\n\xC3\xB8x = 2\r\na2 = b\r\nC = ZZ + b\r\nD = 4", TNumericsFormat{});
+    ASSERT_EQ(r.errorCode, kEvalUndefinedName);
+    EXPECT_EQ(r.undefinedName, "ZZ");
+    EXPECT_EQ(r.sheetNames, (std::vector<std::string>{"A2", "B", "\xC3\x98X"}));
+    // Only an undefined name lists them.
+    EXPECT_TRUE(EvaluateSheet("b = 1\r\nC = (b", TNumericsFormat{}).sheetNames.empty());
+}
+
 TEST_F(EvalSheetTest, LinesAreCutAtCrLfAndAt255Characters) {
     // A lone line feed does not end a line: what follows it is ignored.
     EXPECT_EQ(EvaluateSheet("A = 2\nB = 3", TNumericsFormat{}).results, "2.000\r\n");

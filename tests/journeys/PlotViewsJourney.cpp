@@ -1,8 +1,10 @@
 // The Plot window's member and joint views as a user reaches them: a click on a member
 // opens its graphs, the cursor dragged to the graphs' right edge reads the member's far
 // end, a click beside the key picture goes back; a click on a joint lists its reactions,
-// and Escape goes back too.
+// and Escape goes back too. The calculation sheet is calculated from the Plot window, where
+// its member is picked, and follows each new pick.
 #include <QApplication>
+#include <QMessageBox>
 #include <QToolTip>
 #include <cmath>
 #include <filesystem>
@@ -22,6 +24,7 @@
 #include "tables/ui/BrowserGridWidget.h"
 #include "shell/ui/PlotView.h"
 #include "tests/journeys/PortalSteps.h"
+#include "views/ViewList.h"
 
 namespace bw::journey {
 namespace {
@@ -191,6 +194,89 @@ TEST_F(PlotViewsJourney, AMemberAndAJointOpenTheirViewsAndLeadBack) {
     EXPECT_EQ(State().ViewMode, PlotViewMode::Structure);
     Keep(Picture(View(kPlotWindow)), "plot-structure-after-escape");
     // Neither the model nor the calculation sheet is saved.
+    WhenOpens([this](QWidget& d) { Press(d, "No"); });
+    WhenOpens([this](QWidget& d) { Press(d, "No"); });
+    Quit();
+}
+
+// The portal's roof case: 4 kN/m over the 12 m beam of a symmetrical frame. By symmetry each
+// column carries half of the 48 kN, and the beam's end shears are 24 kN (w L / 2).
+TEST_F(PlotViewsJourney, TheSheetIsCalculatedFromThePlotWindowAndFollowsEachPick) {
+    Start(Sample("portal.bwd"));
+    Analyse();
+    ASSERT_TRUE(Document().Results().ResultsUsable(Document().ShownKey()));
+    const TFrameModel& frame = Document().Model();
+    ASSERT_EQ(frame.Members.Count(), 3);
+    // The Calc layout: the Plot window above, the sheet below.
+    Menu({"Window", "Calc Layout"});
+    Menu({"Window", "6 CalcSheet"});
+    auto& calc = dynamic_cast<TBWCalcView&>(View(kCalcWindow));
+    TBrowserGridWidget& grid = calc.SheetView().GridWidget();
+    Click(*grid.viewport(), grid.CellRect(1, 1).center());
+    for (const char* row : {"L = LENGTH", "N = MAXAC", "V = MAXVY", "W = 2 * V / L"}) {
+        Type(QString::fromLatin1(row));
+        Key(Qt::Key_Return);
+    }
+    const auto results = [&calc] {
+        std::vector<double> values;
+        for (int row = 0; row < 4; ++row) values.push_back(CellNumber(calc.SheetView().Sheet().Rows()[row].Result));
+        return values;
+    };
+    const auto midpoint = [&frame](int m) {
+        const TPoint3D a = MemberEndPosition(frame, m, 1), b = MemberEndPosition(frame, m, 2);
+        return TPoint3D{(a.x + b.x) / 2, (a.y + b.y) / 2, (a.z + b.z) / 2};
+    };
+
+    // The left column picked in the Plot window, and Alt+= there: 5 m long, 24 kN of compression.
+    Menu({"Window", "5 Plot"});
+    Click(View(kPlotWindow), ModelPoint(midpoint(1)));
+    ASSERT_EQ(State().Picked.DesignEntry, -1);
+    Key(View(kPlotWindow), Qt::Key_Equal, Qt::AltModifier);
+    EXPECT_EQ(ApplicationViewList().ActiveKind(), kPlotWindow) << "the pick stays where it is made";
+    std::vector<double> values = results();
+    EXPECT_NEAR(values[0], 5.0, 1e-9);
+    EXPECT_NEAR(values[1], 24.0, 1e-6);
+
+    // Back to the frame and a click on the beam: the sheet is calculated again for it, with
+    // no return to the sheet: 12 m, end shears of 24 kN, and 2 V / L the 4 kN/m.
+    const TPlotLayout layout = Plot().Layout();
+    Click(View(kPlotWindow), Logical(layout.backButton.left + 2, layout.backButton.top + 2));
+    ASSERT_EQ(State().ViewMode, PlotViewMode::Structure);
+    Click(View(kPlotWindow), ModelPoint(midpoint(2)));
+    ASSERT_EQ(State().Picked.DesignEntry, -2);
+    ASSERT_TRUE(WaitUntil([&] { return results()[0] == 12.0; }, 3000))
+        << calc.SheetView().Sheet().Rows()[0].Result;
+    values = results();
+    EXPECT_NEAR(values[2], 24.0, 1e-6);
+    EXPECT_NEAR(values[3], 4.0, 1e-6);
+    EXPECT_EQ(ApplicationViewList().ActiveKind(), kPlotWindow);
+    Keep(Picture(Main()), "calc-sheet-follows-the-plot-pick");
+
+    // A misspelt name, Calculate from the Plot window's menu: the message names what is defined.
+    Menu({"Window", "6 CalcSheet"});
+    Click(*grid.viewport(), grid.CellRect(5, 1).center());
+    Type("K = LENGHT / L");
+    Key(Qt::Key_Return);
+    Menu({"Window", "5 Plot"});
+    QString message;
+    WhenOpens([&](QWidget& box) {
+        if (auto* shown = qobject_cast<QMessageBox*>(&box)) message = shown->text();
+        Keep(Picture(box), "calc-sheet-undefined-name");
+        Press(box, "OK");
+    });
+    Menu({"Analyze", "Calculate"});
+    ASSERT_TRUE(WaitUntil([this] { return PendingWindows() == 0; }));
+    const QStringList lines = message.split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 4) << message.toStdString();
+    EXPECT_EQ(lines[0], QStringLiteral("Undefined variable 'LENGHT'"));
+    EXPECT_EQ(lines[2], QStringLiteral("Names the sheet assigns above this row: L, N, V, W"));
+    const QString prefix = QStringLiteral("Names of the member picked in the Plot window: ");
+    ASSERT_TRUE(lines[3].startsWith(prefix)) << lines[3].toStdString();
+    const QStringList names = lines[3].mid(prefix.size()).split(QStringLiteral(", "));
+    for (const char* name : {"LENGTH", "MAXAC", "MAXVY", "MZ1", "DIST", "A", "Ix", "tf", "\u00D8Z2"})
+        EXPECT_TRUE(names.contains(QString::fromUtf8(name))) << name;
+    EXPECT_EQ(calc.SheetView().Sheet().Grid().Selection().CurrentRow(), 5);
+
     WhenOpens([this](QWidget& d) { Press(d, "No"); });
     WhenOpens([this](QWidget& d) { Press(d, "No"); });
     Quit();

@@ -76,7 +76,10 @@ TEST_F(CalcSheetFixture, TheFirstFailingRowStopsTheEvaluationWithItsCode) {
     const Case cases[] = {
         {"5 = A", kEvalAssignmentName, "Variable expected"},
         {"A 5", kEvalEqualSignExpected, "Equal sign expected"},
-        {"D = NOPE + 1", kEvalUndefinedName, "Undefined variable 'NOPE'"},
+        // An undefined name says which names are defined: here only the sheet's own.
+        {"D = NOPE + 1", kEvalUndefinedName,
+         "Undefined variable 'NOPE'\n\nNames the sheet assigns above this row: A, B, C, X\n"
+         "No member names are defined: no member is picked in the Plot window, or the shown case has no results."},
         {"D = (1 + 2", kEvalMissingBracket, "Missing bracket"},
     };
     for (const Case& c : cases) {

@@ -175,7 +175,36 @@ TEST_F(CalcVariables, ASheetEvaluatedWithTheVariablesLeavesNoNames) {
     // Without them the first row stops on the undefined name.
     const TCalcEvaluation e = sheet.EvaluateSheet(TNumericsFormat{});
     EXPECT_EQ(e.ErrorCode, kEvalUndefinedName);
-    EXPECT_EQ(e.Message, "Undefined variable 'MZ1'");
+    EXPECT_EQ(e.Message.substr(0, e.Message.find('\n')), "Undefined variable 'MZ1'");
+    EXPECT_NE(e.Message.find("No member names are defined"), std::string::npos) << e.Message;
+}
+
+// A misspelt name is answered with the names the pick defines, rotations written with Ø.
+TEST_F(CalcVariables, AnUndefinedNameListsTheNamesOfThePickAndOfTheSheet) {
+    CantileverCase(3125.0, 0.0);
+    test::HeadlessPlatform boxes;
+    TGridCore grid;
+    TCalcSheet sheet(grid);
+    sheet.LoadRows({{"M = MZ1", "", ""}, {"$ a note", "", ""}, {"K = M / LENGHT", "", ""}});
+    TCalcEvaluation e;
+    {
+        TScopedProgramVariables scope;
+        DefineFor(-1, false);
+        e = sheet.EvaluateSheet(TNumericsFormat{});
+    }
+    ASSERT_EQ(e.ErrorCode, kEvalUndefinedName);
+    EXPECT_EQ(e.FailingRow, 3);
+    const std::string sheetLine = "\nNames the sheet assigns above this row: M\n";
+    EXPECT_NE(e.Message.find("Undefined variable 'LENGHT'\n" + sheetLine), std::string::npos) << e.Message;
+    const std::string memberLine = "Names of the member picked in the Plot window: ";
+    const size_t at = e.Message.find(memberLine);
+    ASSERT_NE(at, std::string::npos) << e.Message;
+    const std::string listed = e.Message.substr(at + memberLine.size());
+    for (const char* name : {"LENGTH", "MZ1", "PX2", "MAXAT", "DIST", "A", "Ix", "\u00D8Z1"})
+        EXPECT_NE((", " + listed + ",").find(std::string(", ") + name + ","), std::string::npos) << name;
+    EXPECT_EQ(listed.find("LENGHT"), std::string::npos);
+    ASSERT_EQ(boxes.ShownTexts().size(), 1u);
+    EXPECT_EQ(boxes.ShownTexts()[0], e.Message);
 }
 
 }  // namespace

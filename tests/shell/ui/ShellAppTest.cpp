@@ -665,6 +665,38 @@ TEST_F(ShellApp, TheCalcSheetWindowIsTheCalculationSheet) {
     EXPECT_FALSE(app->GetCalcDocument().GetModifiedFlag());
 }
 
+TEST_F(ShellApp, CalculateIsCarriedOutFromThePlotWindowAndANewPickWithoutResultsAsksNothing) {
+    Start();
+    TChildFrame* child = app->ChildOfKind(kCalcWindow);
+    auto* view = dynamic_cast<TBWCalcView*>(child->View());
+    ASSERT_NE(view, nullptr);
+    Data().Model().Members.SetCounts[kPlotWindow - 1] = 1;
+    for (const int kind : {kFrameWindow, kDataWindow, kResultWindow, kReportWindow}) {
+        ApplicationViewList().Activate(kind);
+        EXPECT_FALSE(app->Router().Update(cmd::Calculate).enabled) << "window " << kind;
+    }
+    ApplicationViewList().Activate(kPlotWindow);
+    EXPECT_TRUE(app->Router().Update(cmd::Calculate).enabled);
+    // No results: the sheet's names only, and the message says why the member gives none.
+    view->SheetView().Sheet().LoadRows({{"A = 2", "", ""}, {"B = LENGTH", "", ""}});
+    EXPECT_TRUE(Run(cmd::Calculate));
+    EXPECT_EQ(ApplicationViewList().ActiveKind(), kPlotWindow);
+    ASSERT_EQ(platform.boxes.Shown().size(), 1u);
+    EXPECT_EQ(LastBox()->text,
+              "Undefined variable 'LENGTH'\n\nNames the sheet assigns above this row: A\n"
+              "No member names are defined: no member is picked in the Plot window, or the shown case has no results.");
+    EXPECT_EQ(view->SheetView().Sheet().Rows()[0].Result, "2.000");
+    // A new pick with no results for the shown case is not calculated again: no message
+    // opens after an edit that took the results away.
+    Windows().PlotSelection().DesignEntry = -1;
+    Data().RefreshResultWindows();
+    QApplication::processEvents();
+    EXPECT_EQ(platform.boxes.Shown().size(), 1u);
+    EXPECT_EQ(view->SheetView().Sheet().Rows()[0].Result, "");
+    Data().Model().Members.SetCounts[kPlotWindow - 1] = 0;
+    EXPECT_FALSE(app->Router().Update(cmd::Calculate).enabled) << "no member picked";
+}
+
 TEST_F(ShellApp, LayoutCommandsPlaceTheWindows) {
     Start();
     // Which windows each layout shows (the rest are minimised).
