@@ -129,22 +129,51 @@ TEST_F(AnimateDialog, OkAnswersTheKindTheCaptureAndOnlyTheLoadCasesRange) {
     EXPECT_TRUE(Messages().empty());
 }
 
-TEST_F(AnimateDialog, ABackwardLoadCaseRangeOrATextThatIsNoWholeNumberIsRefused) {
+// Each range refused backwards with its own message and the focus on its first field; put
+// right, it is the answer.
+TEST_F(AnimateDialog, ABackwardRangeIsRefusedWithItsOwnMessage) {
+    struct Case {
+        TAnimateOffer offer;
+        int button, first, last;
+        const char* message;
+        int kind;
+    };
+    const Case cases[] = {
+        {{kLoadWindow, true, 5, 0, false, false}, animate::LoadCases, animate::FirstCase, animate::LastCase,
+         kFirstAfterLast, kAnimateLoadCases},
+        {{kPlotWindow, true, 3, 4, false, false, true}, animate::ConstructionSteps, animate::FirstStep,
+         animate::LastStep, kFirstStepAfterLast, kAnimateConstructionSteps},
+    };
+    for (const Case& c : cases) {
+        platform.boxes.Clear();
+        TAnimateDialog d(c.offer);
+        ASSERT_TRUE(d.Open());
+        d.UserClick(c.button);
+        d.UserSetText(c.first, "3");
+        d.UserSetText(c.last, "2");
+        d.Item(c.last).SetFocus();
+        d.UserOk();
+        EXPECT_FALSE(d.IsEnded()) << c.message;
+        EXPECT_EQ(Messages(), (std::vector<std::string>{c.message}));
+        EXPECT_EQ(d.FocusedId(), c.first) << c.message;
+        d.UserSetText(c.first, "2");
+        d.UserOk();
+        ASSERT_TRUE(d.IsEnded()) << c.message;
+        EXPECT_EQ(d.Choice().kind, c.kind);
+        EXPECT_EQ(d.Choice().first, 2);
+        EXPECT_EQ(d.Choice().last, 2);
+    }
+}
+
+TEST_F(AnimateDialog, ARangeTextThatIsNoWholeNumberIsRefusedAndOneBeyondTheCasesIsNot) {
     TAnimateDialog d({kLoadWindow, true, 5, 0, false, false});
     ASSERT_TRUE(d.Open());
     d.UserClick(animate::LoadCases);
-    d.UserSetText(animate::FirstCase, "4");
-    d.UserSetText(animate::LastCase, "2");
-    d.Item(animate::LastCase).SetFocus();
-    d.UserOk();
-    EXPECT_FALSE(d.IsEnded());
-    EXPECT_EQ(Messages(), (std::vector<std::string>{kFirstAfterLast}));
-    EXPECT_EQ(d.FocusedId(), animate::FirstCase);
-
+    d.UserSetText(animate::FirstCase, "2");
     d.UserSetText(animate::LastCase, "2.5");
     d.UserOk();
     EXPECT_FALSE(d.IsEnded());
-    EXPECT_EQ(Messages().size(), 2u) << "the framework's whole-number message";
+    EXPECT_EQ(Messages().size(), 1u) << "the framework's whole-number message";
     EXPECT_EQ(d.FocusedId(), animate::LastCase);
 
     // Beyond the model's cases is no refusal: the film holds the range to them.
@@ -154,25 +183,6 @@ TEST_F(AnimateDialog, ABackwardLoadCaseRangeOrATextThatIsNoWholeNumberIsRefused)
     ASSERT_TRUE(d.IsEnded());
     EXPECT_EQ(d.Choice().first, 0);
     EXPECT_EQ(d.Choice().last, 9);
-}
-
-TEST_F(AnimateDialog, ABackwardStepRangeIsRefusedWithItsOwnMessage) {
-    TAnimateDialog d({kPlotWindow, true, 3, 4, false, false, true});
-    ASSERT_TRUE(d.Open());
-    d.UserClick(animate::ConstructionSteps);
-    d.UserSetText(animate::FirstStep, "3");
-    d.UserSetText(animate::LastStep, "2");
-    d.Item(animate::LastStep).SetFocus();
-    d.UserOk();
-    EXPECT_FALSE(d.IsEnded());
-    EXPECT_EQ(Messages(), (std::vector<std::string>{kFirstStepAfterLast}));
-    EXPECT_EQ(d.FocusedId(), animate::FirstStep);
-    d.UserSetText(animate::FirstStep, "2");
-    d.UserOk();
-    ASSERT_TRUE(d.IsEnded());
-    EXPECT_EQ(d.Choice().kind, kAnimateConstructionSteps);
-    EXPECT_EQ(d.Choice().first, 2);
-    EXPECT_EQ(d.Choice().last, 2);
 }
 
 TEST_F(AnimateDialog, ALoadWindowWithoutLoadCasesRefusesTheirFilm) {
