@@ -232,7 +232,8 @@ TEST_F(PlotAnimateJourney, AStagedPortalGraphsAFootOverTheStepsAndPlaysTheStepFi
     // The film of the two steps, and the window as it was afterwards.
     const QImage before = Shot(PlotView(), "plot-before-step-film");
     const int step = Document().Steps().CurrentStep;
-    const auto look = [](QWidget& dialog) {
+    const auto look = [this](QWidget& dialog) {
+        Keep(Shot(dialog, "animate-construction-steps"), "animate-construction-steps");
         auto* first = qobject_cast<QLineEdit*>(Control(dialog, dlg::Animate::FirstStep));
         auto* last = qobject_cast<QLineEdit*>(Control(dialog, dlg::Animate::LastStep));
         ASSERT_NE(first, nullptr);
