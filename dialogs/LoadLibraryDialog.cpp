@@ -23,7 +23,6 @@ namespace bw {
 
 namespace {
 
-int ValueUnits(int32_t seriesType) { return seriesType == SeriesType::Acceleration ? kAccelerationUnits : kForceUnits; }
 
 constexpr int kColumnWidth = 90;
 
@@ -31,6 +30,10 @@ constexpr int kColumnWidth = 90;
 constexpr int32_t kTypeOrder[] = {SeriesType::Acceleration, SeriesType::Force};
 
 }  // namespace
+
+int SeriesValueUnits(int32_t seriesType) {
+    return seriesType == SeriesType::Acceleration ? kAccelerationUnits : kForceUnits;
+}
 
 TLoadLibraryDialog::TLoadLibraryDialog(TLoadLibrary& library, const TNumericsFormat& numbers,
                                        std::function<void()> pointStored)
@@ -47,7 +50,7 @@ TTimeSeriesTable& TLoadLibraryDialog::Table() { return library_.FirstTable(); }
 std::string TLoadLibraryDialog::ValueHeading(int32_t seriesType) {
     TTimeSeries named;
     named.SeriesType = seriesType;
-    const std::string unit = UnitText(ValueUnits(seriesType));
+    const std::string unit = UnitText(SeriesValueUnits(seriesType));
     if (unit.empty()) return named.TypeName();
     // A unit's own "^2" (mm/s^2) would be taken for the next placeholder: the later
     // placeholders stand for themselves.

@@ -23,6 +23,9 @@ class TTimeSeriesTable;
 
 constexpr int kMaxSeriesPoints = 100000;
 
+// The unit kind of a series' values: accelerations or forces.
+int SeriesValueUnits(int32_t seriesType);
+
 class TLoadLibraryDialog : public TDialog {
 public:
     // `pointStored` runs after each value typed into the points grid.

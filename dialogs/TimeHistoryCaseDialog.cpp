@@ -38,6 +38,7 @@ TTimeHistoryCaseDialog::TTimeHistoryCaseDialog(TTimeHistoryCase& thc, const TLoa
       case_(thc),
       library_(library) {
     form_.Load(thc, modeFrequencies);
+    if (IsSeismic()) preview_.Attach(*this, dlg::SeismicCase::Preview);
 }
 
 bool TTimeHistoryCaseDialog::OnInitDialog() {
@@ -48,6 +49,11 @@ bool TTimeHistoryCaseDialog::OnInitDialog() {
         for (int i = 1; i <= series_[k].ItemCount(); ++i) combo.Add(series_[k].ItemText(i));
         series_[k].SelectSeries(form_.ground[k].seriesNumber);
         combo.SetSel(series_[k].SelectedItem());
+    }
+    if (IsSeismic()) {
+        int first = 0;
+        while (first < kAxes && !form_.ground[first].inUse) ++first;
+        PreviewGround(first < kAxes ? first : 0);
     }
     ShowFields();
     Item(TimeHistoryId::Name).FocusAndSelectAll();
@@ -116,6 +122,19 @@ void TTimeHistoryCaseDialog::OnCommand(int id) {
         return;
     }
     TDialog::OnCommand(id);
+}
+
+void TTimeHistoryCaseDialog::PreviewGround(int k) {
+    const TTimeSeriesTable& table = SeriesTable(library_);
+    series_[k].SelectItem(TComboBox(*this, TimeHistoryId::Series(k)).GetSel());
+    const int n = series_[k].SelectedSeries();
+    preview_.Show(n >= 1 && n <= table.Count() ? &table.Series(n) : nullptr);
+}
+
+void TTimeHistoryCaseDialog::OnSelChange(int id) {
+    for (int k = 0; IsSeismic() && k < kAxes; ++k)
+        if (id == TimeHistoryId::Series(k)) return PreviewGround(k);
+    TDialog::OnSelChange(id);
 }
 
 void TTimeHistoryCaseDialog::OnOK() {

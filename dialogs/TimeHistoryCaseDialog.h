@@ -1,11 +1,13 @@
 #pragma once
 // The "Dynamic Load Case" and "Seismic Load case" dialogs: a time-history case's name,
 // time settings and damping, and for a seismic case its ground accelerations with their
-// series. The fields live in the case's form; the case changes only on a valid OK.
+// series and the graph of the series chosen last (of the first ground in use at first).
+// The fields live in the case's form; the case changes only on a valid OK.
 #include <array>
 
 #include "analysis/timehistory/TimeHistoryCaseForm.h"
 #include "controls/Dialog.h"
+#include "dialogs/SeriesPreview.h"
 #include "model/loads/TimeSeries.h"
 #include "resources/dialogs/DialogIds.h"
 
@@ -37,9 +39,11 @@ public:
     TTimeHistoryCaseDialog(TTimeHistoryCase& thc, const TLoadLibrary& library, const std::vector<double>& modeFrequencies);
     bool OnInitDialog() override;
     void OnCommand(int id) override;
+    void OnSelChange(int id) override;
     void OnOK() override;
 
     const TTimeHistoryCaseForm& Form() const { return form_; }
+    TSeriesPreview& Preview() { return preview_; }
 
 private:
     bool IsSeismic() const { return form_.kind == TimeHistoryKind::Seismic; }
@@ -47,11 +51,14 @@ private:
     // Reads the fields into the form; false after the message of the first that is no
     // number (with `quiet`, without one).
     bool ReadFields(bool quiet);
+    // The preview shows the series chosen for ground acceleration k (0..2).
+    void PreviewGround(int k);
 
     TTimeHistoryCase& case_;
     const TLoadLibrary& library_;
     TTimeHistoryCaseForm form_;
     std::array<TSeriesCombo, 3> series_;
+    TSeriesPreview preview_;
 };
 
 // Runs the case's dialog (by its kind); true on OK.

@@ -9,6 +9,7 @@
 #include "mechanics/geometry/JointAxes.h"
 #include "mechanics/results/ResultQuantities.h"
 #include "model/records/FrameModel.h"
+#include "model/steps/StepManager.h"
 #include "plot/DeflectedShape.h"
 #include "plot/JointResults.h"
 #include "plot/MemberView.h"
@@ -84,7 +85,18 @@ void DrawReactionTable(const TPlotDrawing& drawing, TDrawTarget& dc, const TPlot
 
 }  // namespace
 
-bool ShowsJointHistory(const TPlotDrawing& drawing) { return drawing.key.kind == 2 && !drawing.envelope; }
+int JointHistoryShown(const TPlotDrawing& drawing, bool reactions) {
+    if (drawing.key.kind == 2 && !drawing.envelope)
+        return reactions ? JointHistoryKind::TimeHistoryReactions : JointHistoryKind::TimeHistoryDisplacements;
+    const TStepManager* steps = drawing.steps;
+    if (IsStaticKey(drawing.key) && steps && steps->ResultsPresent && steps->Count() > 0)
+        return reactions ? JointHistoryKind::StepReactions : JointHistoryKind::StepDisplacements;
+    return JointHistoryKind::None;
+}
+
+bool ShowsJointHistory(const TPlotDrawing& drawing) {
+    return JointHistoryShown(drawing, false) != JointHistoryKind::None;
+}
 
 void DrawJointHistoryArea(const TPlotDrawing& drawing, TDrawTarget& dc, const TIntRect& rect, int kind, int joint,
                           int item) {
@@ -160,9 +172,8 @@ void DrawJointDisplacementView(const TPlotDrawing& drawing, TDrawTarget& dc, con
         DrawRow(dc, layout, i, JointComponentName(i, false), FormatResultValue(code, v, drawing.numbers),
                 DisplacementUnitText(i), EnvelopeAt(drawing, file, EnvelopeValue::Displacement, joint, i));
     }
-    if (ShowsJointHistory(drawing))
-        DrawJointHistoryArea(drawing, dc, layout.HistoryGraphRect(), JointHistoryKind::TimeHistoryDisplacements, joint,
-                             drawing.key.index);
+    if (const int history = JointHistoryShown(drawing, false); history != JointHistoryKind::None)
+        DrawJointHistoryArea(drawing, dc, layout.HistoryGraphRect(), history, joint, drawing.key.index);
     dc.SetTextColour(ColourBlack);
     dc.SetBackColour(ColourWhite);
 }
@@ -223,10 +234,9 @@ void DrawJointReactionView(const TPlotDrawing& drawing, TDrawTarget& dc, const T
         for (int i = 1; i <= 6; ++i)
             DrawRow(dc, layout, i, ReactionComponentName(i, own),
                     FormatResultValue(kNonDimensional, 0.0, drawing.numbers), {}, {});
-    } else if (ShowsJointHistory(drawing)) {
+    } else if (const int history = JointHistoryShown(drawing, true); history != JointHistoryKind::None) {
         DrawReactionTable(drawing, dc, layout, file, joint);
-        DrawJointHistoryArea(drawing, dc, layout.HistoryGraphRect(), JointHistoryKind::TimeHistoryReactions, joint,
-                             drawing.key.index);
+        DrawJointHistoryArea(drawing, dc, layout.HistoryGraphRect(), history, joint, drawing.key.index);
         dc.SetTextColour(ColourBlack);
         dc.SetBackColour(ColourWhite);
     } else {

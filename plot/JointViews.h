@@ -2,8 +2,9 @@
 // The plot window's joint views: with the Deflection diagram shown, the joint and its
 // members undeformed and deformed with a table of its six displacements; with any other
 // diagram, a support or spring joint with arrows for its reactions and a table of the six reactions. A
-// time-history step that is not an envelope shows the joint's history graph above the
-// table instead of the arrows.
+// time-history step that is not an envelope shows the joint's history over the motion above
+// the table instead of the arrows, and a static case, once construction steps have results,
+// the joint's history over the steps.
 #include "graphics/DrawTarget.h"
 #include "plot/PlotDrawing.h"
 #include "plot/PlotLayout.h"
@@ -13,12 +14,16 @@ namespace bw {
 class TResultsFile;
 class TViewState;
 
-// The case shows a time-history step (not an envelope): the joint views show its graph.
+// The history graph the joint views draw (JointHistoryKind) of the displacements or the
+// reactions: over the motion for a time-history step (not an envelope), over the
+// construction steps for a static case once the steps have results; None otherwise.
+int JointHistoryShown(const TPlotDrawing& drawing, bool reactions);
+// The joint views show a history graph.
 bool ShowsJointHistory(const TPlotDrawing& drawing);
 
 // The plot state's joint history graph of `kind` (JointHistoryKind) for the joint and
-// the time-history case `item`, in `rect`; read from the files once per joint, kind and
-// case.
+// `item` (the time-history case, or the shown static case of a step graph), in `rect`;
+// read from the files once per joint, kind and case.
 void DrawJointHistoryArea(const TPlotDrawing& drawing, TDrawTarget& dc, const TIntRect& rect, int kind, int joint,
                           int item);
 

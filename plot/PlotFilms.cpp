@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "mechanics/along/DiagramTypes.h"
 #include "model/queries/ModelExtents.h"
@@ -12,6 +13,7 @@
 #include "plot/PlotState.h"
 #include "plot/PlotWindowDrawing.h"
 #include "results/MemberResultsSource.h"
+#include "results/ResultsStore.h"
 #include "results/ResultsFile.h"
 #include "views/Animation.h"
 #include "views/ModelFilms.h"
@@ -99,6 +101,14 @@ bool AnimatePlot(const TFilmWindow& window, const TPlotFilmSubject& s, int kind,
     if (kind == kAnimateIncrements && !file.Open(s.model.Joints.Count(), s.model.Members.Count())) return false;
     const int savedHeight = plot.DiagramHeight;
     const int savedStep = s.steps.CurrentStep;
+    // Each step's results load into the shown case's slot and its state into the model:
+    // both are put back as they were, also when no step was current before the film.
+    std::optional<TResultSlot> savedSlot;
+    std::optional<TStep> savedState;
+    if (kind == kAnimateConstructionSteps) {
+        if (const TResultSlot* slot = s.store.SlotFor(start)) savedSlot = *slot;
+        if (!s.steps.InRange(savedStep) && !savedState.emplace().Take(s.model)) return false;
+    }
     TModelBox box = kEmptyModelBox;
     ComputeModelExtents(s.model, box);
     ComputeStandardDiagramHeight(plot, window.state, box);
@@ -147,7 +157,11 @@ bool AnimatePlot(const TFilmWindow& window, const TPlotFilmSubject& s, int kind,
         plot.PlotAnimating = 0;
 
         if (kind == kAnimateLoadCases) s.showKey(start);
-        if (kind == kAnimateConstructionSteps) s.steps.SelectStepResults(savedStep, s.model);
+        if (kind == kAnimateConstructionSteps) {
+            s.steps.SelectStepResults(savedStep, s.model);
+            if (savedState) ApplyStepState(*savedState, s.model);
+            if (TResultSlot* slot = s.store.SlotFor(start); slot && savedSlot) *slot = std::move(*savedSlot);
+        }
         if (kind == kAnimateIncrements) {
             const TIncrementRequest before =
                 shownIncrement.shownEnvelope != Envelope::None

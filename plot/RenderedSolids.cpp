@@ -6,6 +6,7 @@
 #include "graphics/SceneShading.h"
 #include "graphics/ViewState.h"
 #include "mechanics/results/ResultQuantities.h"
+#include "model/design/DesignEntries.h"
 #include "model/queries/MemberEnds.h"
 #include "model/records/FrameModel.h"
 #include "core/geometry/MemberTransform.h"
@@ -15,6 +16,45 @@
 #include "results/ResultsStore.h"
 
 namespace bw {
+
+namespace {
+
+// A member's geometry moved by the end displacements of one result, as the analysis's
+// displaced axes read it.
+class TDisplacedMember final : public TMemberGeometrySource {
+public:
+    TDisplacedMember(const TFrameModel& model, const TVector12& ends) : model_(model), ends_(ends) {}
+    void MemberEnds(int m, TPoint3D& end1, TPoint3D& end2, double& roll) const override {
+        end1 = MemberEndPosition(model_, m, 1);
+        end2 = MemberEndPosition(model_, m, 2);
+        roll = model_.Members.At(m).RollAngle;
+    }
+    void EndMotion(int, TPoint3D& t1, TPoint3D& t2, TPoint3D& r1, TPoint3D& r2) const override {
+        t1 = Triple(0);
+        r1 = Triple(3);
+        t2 = Triple(6);
+        r2 = Triple(9);
+    }
+
+private:
+    TPoint3D Triple(int i) const { return {ends_[i], ends_[i + 1], ends_[i + 2]}; }
+    const TFrameModel& model_;
+    const TVector12& ends_;
+};
+
+}  // namespace
+
+TPoint3D DisplacedAxesDeflection(const TFrameModel& model, int m, const TVector12& ends, double t,
+                                 const TPoint3D& along) {
+    const TPoint3D chord{(1.0 - t) * ends[0] + t * ends[6], (1.0 - t) * ends[1] + t * ends[7],
+                         (1.0 - t) * ends[2] + t * ends[8]};
+    TPoint3D plain = chord;
+    GlobalToMemberVector(MemberEndPosition(model, m, 1), MemberEndPosition(model, m, 2), model.Members.At(m).RollAngle,
+                         plain.x, plain.y, plain.z);
+    TPoint3D bending = SubtractVectors(along, plain);
+    TDesignEntries(model).MemberToGlobal(-m, bending, TDisplacedMember(model, ends), true);
+    return AddVectors(chord, bending);
+}
 
 double SolidOverlayValue(double v, double upper, double lower, int colourScale, double f) {
     const double range = upper - lower;
@@ -35,6 +75,9 @@ TDeflectedSolids::TDeflectedSolids(const TPlotDrawing& drawing, const TViewState
     }
     if (plot.StandardDiagramHeight > 0)
         fraction_ = std::fabs(static_cast<double>(plot.DiagramHeight)) / plot.StandardDiagramHeight;
+    const ResultKey& key = drawing.key;
+    displacedAxes_ = IsNonlinearStaticKey(key) && key.index >= 1 && key.index <= drawing.model.LoadCases.Count() &&
+                     drawing.model.LoadCases.Case(key.index).Settings.FramePDelta != 0;
 }
 
 TSceneColouring TDeflectedSolids::Colouring(bool shading, const TColour& member) const {
@@ -82,6 +125,8 @@ void TDeflectedSolids::Path(int m, double h, bool values, TSolidPath& path) {
             d = {(1.0 - t) * u[0] + t * u[6], (1.0 - t) * u[1] + t * u[7], (1.0 - t) * u[2] + t * u[8]};
         } else if (h <= 0.0 && (k == 0 || k == n - 1)) {
             d = k == 0 ? TPoint3D{u[0], u[1], u[2]} : TPoint3D{u[6], u[7], u[8]};
+        } else if (displacedAxes_) {
+            d = DisplacedAxesDeflection(model, m, u, t, {dx_[k], dy_[k], dz_[k]});
         } else {
             d = {dx_[k], dy_[k], dz_[k]};
             MemberVectorToGlobal(model, m, d);

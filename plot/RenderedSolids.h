@@ -2,7 +2,8 @@
 // The plot window's rendered members: each member a solid of its section along the
 // deflected shape of the shown case, its rings displaced by the member's deflections at
 // PlotPrecision stations and turned by its twist, all magnified as the shown diagram is,
-// and its faces coloured by the overlay component when one is chosen.
+// and its faces coloured by the overlay component when one is chosen. A nonlinear result
+// with the "P-D" setting bends its members about their displaced axes.
 #include "plot/PlotDrawing.h"
 #include "plot/StructureDiagrams.h"
 #include "views/RenderedMembers.h"
@@ -16,6 +17,14 @@ class TViewState;
 // standard height): on the absolute scale f x (|v| - lower) x 2 / range - 1, on the
 // signed scale f x v x 2 / range. A range of 0 shows the scale's zero end.
 double SolidOverlayValue(double v, double upper, double lower, int colourScale, double f);
+
+// The displacement in global axes of the point at fraction t along member m of a "P-D"
+// result, from `along`, its member-axis deflection as the member's values give it: the
+// chord's motion between the end displacements `ends` (global axes at the member ends),
+// which those values hold in the member's own axes, and the bending about the chord,
+// which they hold in the axes of the member displaced by `ends`.
+TPoint3D DisplacedAxesDeflection(const TFrameModel& model, int m, const TVector12& ends, double t,
+                                 const TPoint3D& along);
 
 class TDeflectedSolids : public TSolidShape {
 public:
@@ -42,6 +51,8 @@ private:
     double upper_ = 0.0;
     double lower_ = 0.0;
     double fraction_ = 1.0;
+    // The shown case is a nonlinear one with the "P-D" setting.
+    bool displacedAxes_ = false;
     // Kept from one member to the next.
     std::vector<double> stations_, dx_, dy_, dz_, twist_, overlay_;
 };

@@ -25,7 +25,24 @@ constexpr TKindButton kKindButtons[] = {
     {animate::Diagram, kAnimateDiagram},
     {animate::LoadCases, kAnimateLoadCases},
     {animate::Steps, kAnimateIncrements},
+    {animate::ConstructionSteps, kAnimateConstructionSteps},
 };
+
+struct TRange {
+    int first, to, last;
+    TTextId backwards;  // the message of a first after the last
+};
+constexpr TRange kCaseRange{animate::FirstCase, animate::CasesTo, animate::LastCase,
+                            texts::AnimateMessages::FirstAfterLast};
+constexpr TRange kStepRange{animate::FirstStep, animate::StepsTo, animate::LastStep,
+                            texts::AnimateMessages::FirstStepAfterLast};
+
+// The range OK reads for the kind; none for a kind without one.
+const TRange* RangeOf(int kind) {
+    if (kind == kAnimateLoadCases) return &kCaseRange;
+    if (kind == kAnimateConstructionSteps) return &kStepRange;
+    return nullptr;
+}
 
 }  // namespace
 
@@ -48,16 +65,15 @@ bool TAnimateDialog::OnInitDialog() {
     Item(animate::LastStep).SetText(FormatInteger(offer_.steps));
     Item(animate::SaveToFile).SetCheck(0);
     Item(animate::SaveToFile).Enable(offer_.canSave);
+    Item(animate::Steps).Show(plot && offer_.timeHistoryKey);
     // The step range goes with its button: a button shown without its fields would put
     // the focus into a hidden field.
-    ShowSteps(plot && offer_.timeHistoryKey);
+    const bool steps = plot && offer_.stepResults;
+    for (int id : {animate::ConstructionSteps, kStepRange.first, kStepRange.to, kStepRange.last})
+        Item(id).Show(steps);
     EnableRange(animate::FirstCase, animate::CasesTo, animate::LastCase, false);
     EnableRange(animate::FirstStep, animate::StepsTo, animate::LastStep, false);
     return true;
-}
-
-void TAnimateDialog::ShowSteps(bool show) {
-    for (int id : {animate::Steps, animate::FirstStep, animate::StepsTo, animate::LastStep}) Item(id).Show(show);
 }
 
 void TAnimateDialog::EnableRange(int first, int to, int last, bool on) {
@@ -66,13 +82,14 @@ void TAnimateDialog::EnableRange(int first, int to, int last, bool on) {
 }
 
 void TAnimateDialog::OnCommand(int id) {
-    if (id == animate::ViewAngle || id == animate::Diagram) {
+    if (id == animate::ViewAngle || id == animate::Diagram || id == animate::Steps) {
         EnableRange(animate::FirstCase, animate::CasesTo, animate::LastCase, false);
         EnableRange(animate::FirstStep, animate::StepsTo, animate::LastStep, false);
     } else if (id == animate::LoadCases) {
         EnableRange(animate::FirstCase, animate::CasesTo, animate::LastCase, Item(animate::LoadCases).IsEnabled());
-    } else if (id == animate::Steps) {
-        EnableRange(animate::FirstStep, animate::StepsTo, animate::LastStep, Item(animate::Steps).IsEnabled());
+    } else if (id == animate::ConstructionSteps) {
+        EnableRange(animate::FirstStep, animate::StepsTo, animate::LastStep,
+                    Item(animate::ConstructionSteps).IsEnabled());
     } else {
         TDialog::OnCommand(id);
     }
@@ -86,10 +103,11 @@ int TAnimateDialog::CheckedKind() const {
 
 void TAnimateDialog::DoDataExchange(TDataExchange& dx) {
     // Only the chosen range is read: the other one is disabled and means nothing.
-    if (!dx.save || CheckedKind() != kAnimateLoadCases) return;
+    const TRange* range = RangeOf(CheckedKind());
+    if (!dx.save || !range) return;
     constexpr int kLeast = std::numeric_limits<int>::min(), kMost = std::numeric_limits<int>::max();
-    DDX_Int(dx, animate::FirstCase, choice_.first, kLeast, kMost);
-    DDX_Int(dx, animate::LastCase, choice_.last, kLeast, kMost);
+    DDX_Int(dx, range->first, choice_.first, kLeast, kMost);
+    DDX_Int(dx, range->last, choice_.last, kLeast, kMost);
 }
 
 void TAnimateDialog::OnOK() {
@@ -97,10 +115,10 @@ void TAnimateDialog::OnOK() {
     choice_.kind = CheckedKind();
     choice_.captureKind = Item(animate::SaveToFile).GetCheck() == 1 ? kCaptureFile : kCaptureMemory;
     if (!UpdateData(1)) return;
-    // A range running backwards holds no case the user could have meant.
-    if (choice_.first > choice_.last) {
-        ShowErrorMessage(0, texts::AnimateMessages::FirstAfterLast);
-        Item(animate::FirstCase).FocusAndSelectAll();
+    // A range running backwards holds no case or step the user could have meant.
+    if (const TRange* range = RangeOf(choice_.kind); range && choice_.first > choice_.last) {
+        ShowErrorMessage(0, range->backwards);
+        Item(range->first).FocusAndSelectAll();
         return;
     }
     EndDialog(kIdOk);

@@ -1,7 +1,7 @@
 #pragma once
 // The Animate dialog: what a model window's film shows (the view turning, the plot's
-// diagram, a range of load cases or of construction steps) and whether it is saved to
-// an animation file.
+// diagram, a range of load cases, a time history's increments or a range of construction
+// steps) and whether it is saved to an animation file.
 #include <optional>
 
 #include "controls/Dialog.h"
@@ -20,9 +20,12 @@ struct TAnimateOffer {
     bool timeHistoryKey = false;
     // An animation file can be written.
     bool canSave = false;
+    // The plot window shows a static case and the construction steps have results.
+    bool stepResults = false;
 };
 
-// What OK chose; the range is the load cases', 0 to 0 for every other kind.
+// What OK chose; the range is the load cases' or the construction steps', 0 to 0 for
+// every other kind.
 struct TAnimateChoice {
     int captureKind = kCaptureMemory;
     int kind = kAnimateViewAngle;
@@ -35,7 +38,7 @@ public:
     explicit TAnimateDialog(const TAnimateOffer& offer);
     bool OnInitDialog() override;
     void OnCommand(int id) override;
-    // Refuses a first load case after the last, with a message.
+    // Refuses a first load case or step after the last, with a message.
     void OnOK() override;
     void DoDataExchange(TDataExchange& dx) override;
     const TAnimateChoice& Choice() const { return choice_; }
@@ -44,7 +47,6 @@ private:
     // The kind of the first radio button checked, in the dialog's order.
     int CheckedKind() const;
     void EnableRange(int first, int to, int last, bool on);
-    void ShowSteps(bool show);
 
     TAnimateOffer offer_;
     TAnimateChoice choice_;

@@ -3,6 +3,7 @@
 #include "core/files/PathName.h"
 #include "dialogs/LoadLibraryDialog.h"
 #include "document/BWDocument.h"
+#include "model/loads/TimeHistoryCases.h"
 #include "resources/CommandIds.h"
 
 namespace bw {
@@ -28,8 +29,10 @@ void TLoadLibraryCommands::OpenLibrary() {
     // program, which ships its own.
     std::string folder = DirectoryOf(document_.GetPathName());
     if (folder.empty()) folder = GetWorkingFolder();
-    if (data.LoadLibrary().Replace(true, "", data.Model(), folder) == 1 && data.Model().Members.Count() > 0)
-        data.DiscardResults(ResultFamily::All, 0);
+    if (data.LoadLibrary().Replace(true, "", data.Model(), folder) != 1) return;
+    // The cases name their series by Id: their dialogs show those of the new library.
+    data.Model().TimeHistoryCases.LinkSeries(data.LoadLibrary(), false);
+    if (data.Model().Members.Count() > 0) data.DiscardResults(ResultFamily::All, 0);
 }
 
 }  // namespace bw

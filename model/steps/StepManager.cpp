@@ -51,6 +51,13 @@ bool TStep::Fit(const TFrameModel& model) {
            FitList(Cases, model.LoadCases.Count(), [](int) { return TStepCase{}; });
 }
 
+bool TStep::Take(const TFrameModel& model) {
+    // Emptied first, every entry is a new one: the model's.
+    if (!Joints.SetSize(0) || !Members.SetSize(0) || !Cases.SetSize(0) || !Fit(model)) return false;
+    for (int c = 1; c <= Cases.Count(); ++c) Cases.At(c).Active = model.LoadCases.Case(c).Active != 0 ? 1 : 0;
+    return true;
+}
+
 int TStepManager::AddStep(int& n, const TFrameModel& model) {
     n = 0;
     const int count = Count();
@@ -138,8 +145,10 @@ void TStepManager::StoreModelInStep(int n, const TFrameModel& model) {
 }
 
 void TStepManager::ApplyStep(int n, TFrameModel& model) const {
-    if (!InRange(n)) return;
-    const TStep& step = steps_.At(n);
+    if (InRange(n)) ApplyStepState(steps_.At(n), model);
+}
+
+void ApplyStepState(const TStep& step, TFrameModel& model) {
     const int joints = std::min(model.Joints.Count(), step.Joints.Count());
     for (int j = 1; j <= joints; ++j) {
         uint16_t& flags = model.Joints.At(j).JointFlags;

@@ -59,6 +59,8 @@ struct TStep {
 
     // Arrays sized to the model's counts; new entries take the model's state.
     bool Fit(const TFrameModel& model);
+    // Every entry takes the model's present state, its cases' too; false when memory ran out.
+    bool Take(const TFrameModel& model);
     bool CaseActive(int c) const { return c >= 1 && c <= Cases.Count() && Cases.At(c).Active != 0; }
 };
 
@@ -135,6 +137,9 @@ private:
     TOwnedPtrArray<TStep> steps_;
     bool stepFlag_ = false;
 };
+
+// The model takes the step's joints, members, restraints and case loads.
+void ApplyStepState(const TStep& step, TFrameModel& model);
 
 // The steps' list and their manager are one object.
 using TStepList = TStepManager;

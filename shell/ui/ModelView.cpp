@@ -88,6 +88,8 @@ void BWThreeDView::DrawModel(TDrawTarget& target) { painter_.DrawModel(target); 
 
 bool BWThreeDView::ExportRenderedScene(TSceneExport& out) { return painter_.ExportRenderedMembers(out); }
 
+bool BWThreeDView::MembersRendered() const { return painter_.IsRendered(); }
+
 void BWThreeDView::DrawPreview(TDrawTarget& target) {
     if (State() && !painter_.DrawPreview(target)) ThreeDView::DrawPreview(target);
 }

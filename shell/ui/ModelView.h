@@ -77,6 +77,9 @@ public:
     virtual bool Animate(int captureKind, int kind, int first, int last);
     // The Animate command answers while this holds: in the 3D projection.
     virtual bool AnimateEnabled() const;
+    // The members are drawn as solids: the window's render switch is on and it shows the
+    // 3D projection.
+    virtual bool MembersRendered() const;
 
     // Every projection type fitted to the model's extents.
     void FitModel();

@@ -3,6 +3,7 @@
 #include "exchange/animation/Movie.h"
 #include "graphics/DrawScopes.h"
 #include "graphics/ui/WidgetImageSurface.h"
+#include "model/steps/StepManager.h"
 #include "platform/KeyState.h"
 #include "plot/PlotFilms.h"
 #include "shell/ui/ModelView.h"
@@ -29,6 +30,9 @@ void TModelViewFilms::FromDialog() {
     offer.steps = document_.Steps().Count();
     offer.timeHistoryKey = document_.ShownKey().kind == 2;
     offer.canSave = true;
+    // A step's results are loaded only while there are several steps.
+    const TStepManager& steps = document_.Steps();
+    offer.stepResults = IsStaticKey(document_.ShownKey()) && steps.ResultsPresent && steps.Count() > 1;
     if (const std::optional<TAnimateChoice> choice = RunAnimateDialog(offer))
         view_.Animate(choice->captureKind, choice->kind, choice->first, choice->last);
 }

@@ -61,8 +61,8 @@ TModelScene TModelViewPainter::SceneFor(const TStructureScene& structure) const 
     // Every window's symbols turn as the Frame window's do.
     const BWThreeDView* frame = ModelViewOfKind(kFrameWindow);
     const TViewState& frameState = frame && frame->State() ? *frame->State() : *view_.State();
-    return {structure, windows_.DisplayFlags(), windows_.Colours(), frameState, document_.Numbers(), IsRendered(),
-            &textRuns_};
+    return {structure, windows_.DisplayFlags(), windows_.Colours(), frameState, document_.Numbers(),
+            view_.MembersRendered(), &textRuns_};
 }
 
 bool TModelViewPainter::IsRendered() const {
@@ -84,7 +84,7 @@ bool TModelViewPainter::DrawRenderedMembers(TDrawTarget& dc, const TModelScene& 
 
 bool TModelViewPainter::ExportRenderedMembers(TSceneExport& out) {
     TViewState* state = view_.State();
-    if (!state || !IsRendered()) return false;
+    if (!state || !view_.MembersRendered()) return false;
     // A scene of its own, so that the screen's stays as it is; a picture-mode target
     // counts every member as on screen.
     TRecordingContext target;

@@ -47,8 +47,9 @@ public:
     TRenderSettings& RenderSettings() const { return windows_.RenderSettings().Of(WindowKind()); }
     // The window's render switch is on and it shows the 3D projection.
     bool IsRendered() const;
-    // While the window is rendered: its solids, as the screen shows them, sent into an
-    // open CAD export instead of drawn; false, with nothing sent, otherwise.
+    // While the window's members are rendered (MembersRendered of the view): its solids,
+    // as the screen shows them, sent into an open CAD export instead of drawn; false, with
+    // nothing sent, otherwise.
     bool ExportRenderedMembers(TSceneExport& out);
     // A window no longer rendered gives its scene up; with invalidate it is drawn again.
     void RefreshRendering(bool invalidate);

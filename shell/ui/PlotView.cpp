@@ -137,7 +137,7 @@ void BWPlotView::DrawModel(TDrawTarget& dc) {
         ComputeStandardDiagramHeight(plot, *state, box);
         if (plot.PlotAnimating == 0) plot.DiagramHeight = plot.StandardDiagramHeight;
         drawing.emplace(Drawing());
-        if (Painter().IsRendered()) solids.emplace(*drawing, *state);
+        if (MembersRendered()) solids.emplace(*drawing, *state);
     }
     Painter().SetSolidShape(solids ? &*solids : nullptr);
     Painter().DrawCaptionedModel(dc, caption, [&](const TModelScene& scene) {
@@ -158,7 +158,7 @@ void BWPlotView::DrawModel(TDrawTarget& dc) {
 
 bool BWPlotView::ExportRenderedScene(TSceneExport& out) {
     TViewState* state = State();
-    if (!state || !Painter().IsRendered()) return false;
+    if (!state || !MembersRendered()) return false;
     TModelDocument& document = Document();
     const TPlotState& plot = WindowState().PlotState();
     // Without a shown case the window draws no solids: nothing to send.
@@ -396,6 +396,11 @@ void BWPlotView::DocumentChanged(const TDocumentChange& change) {
     InvalidateViewRect(nullptr, true);
     // The caption (which reads the results) follows them even while the window is not drawn.
     if (State() && Frame()) Frame()->ShowViewTitle(GetTitle());
+}
+
+bool BWPlotView::MembersRendered() const {
+    // Only the deflected shape is drawn as solids; every other diagram over lines.
+    return WindowState().PlotState().ShownDiagramKind == kDeflectionDiagram && BWThreeDView::MembersRendered();
 }
 
 bool BWPlotView::AnimateEnabled() const {

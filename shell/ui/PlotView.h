@@ -44,6 +44,7 @@ public:
     void DocumentChanged(const TDocumentChange& change) override;
     // A diagram of results shown in the structure view can be animated.
     bool AnimateEnabled() const override;
+    bool MembersRendered() const override;
     // The view angle turns as in every model window; the other films are the plot's own.
     bool Animate(int captureKind, int kind, int first, int last) override;
     void LoadSettings(const std::string& section) override;

@@ -4,7 +4,10 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/units/UnitConversion.h"
 #include "dialogs/TimeHistoryCaseDialog.h"
+#include "graphics/DrawScopes.h"
+#include "graphics/RecordingContext.h"
 #include "model/loads/LoadLibrary.h"
 #include "model/loads/TimeHistoryCases.h"
 #include "resources/dialogs/DialogIds.h"
@@ -151,6 +154,46 @@ TEST_F(TimeHistoryCaseDialogs, SeismicGroundAccelerationTakesAnAccelerationSerie
     EXPECT_EQ(thc.Excitations[0].SeriesName, "Quake");
     EXPECT_EQ(thc.Excitations[0].SeriesId, library.FirstTable().Series(2).Id);
     EXPECT_EQ(thc.Excitations[1].InUse, 0);
+}
+
+// The graph beside the ground accelerations shows the series chosen last, its values in
+// the display unit of accelerations against time; "None" leaves it without a curve.
+TEST_F(TimeHistoryCaseDialogs, ThePreviewGraphsTheSeriesChosenLast) {
+    TTimeSeries& quake = library.FirstTable().Series(2);
+    quake.Point(1) = {0.0f, 0.0f};
+    quake.Point(2) = {2.5f, 4.9f};
+    TTimeHistoryCase& thc = NewCase(TimeHistoryKind::Seismic);
+    TTimeHistoryCaseDialog d(thc, library, modes);
+    TRecordingContext dc({0, 0, 330, 290});
+    ASSERT_EQ(Run(d, [&](TDialog& dialog) {
+                  using namespace TimeHistoryId;
+                  TSeriesPreview& preview = d.Preview();
+                  EXPECT_EQ(preview.Shown(), nullptr) << "no series chosen yet";
+                  dialog.UserSelect(Series(1), 1);
+                  EXPECT_EQ(preview.Shown(), &quake);
+                  preview.SetDrawContext(&dc);
+                  {
+                      const TDrawScope pass(&dc);
+                      preview.PaintControl();
+                  }
+                  ASSERT_NE(preview.Graph(), nullptr) << "the graph is made on the first paint";
+                  const TGraph& graph = *preview.Graph();
+                  EXPECT_EQ(graph.Series(1).name, "Quake");
+                  EXPECT_EQ(graph.Series(1).pointCount, 2);
+                  EXPECT_EQ(graph.Panel(1).x.title, "Time");
+                  EXPECT_EQ(graph.Panel(1).y.title, "Acceleration");
+                  double x = 0.0, y = 0.0;
+                  graph.Source().GetPoint(1, 2, x, y);
+                  EXPECT_EQ(x, 2.5);
+                  EXPECT_NEAR(y, ToUserUnits(4.9f, kAccelerationUnits), 1e-9);
+                  EXPECT_FALSE(dc.OpsOf(TDrawOp::Kind::Line).empty());
+                  dialog.UserSelect(Series(1), 0);
+                  EXPECT_EQ(preview.Shown(), nullptr);
+                  EXPECT_EQ(graph.Series(1).pointCount, 0);
+                  preview.SetDrawContext(nullptr);
+                  dialog.UserCancel();
+              }),
+              kIdCancel);
 }
 
 TEST_F(TimeHistoryCaseDialogs, AddingACaseKeepsItOnlyWhenConfirmed) {

@@ -1,11 +1,13 @@
 // The Plot window's members rendered as solids, reached as a user reaches them: an
 // analysis, the Plot window in 3D with its moment diagram from the right-button menu,
-// then View > Render... with Render Members and shading on.
+// then View > Render... with Render Members and shading on. The moment diagram stays
+// over the members' lines; the deflected shape is drawn as solids.
 #include <QAbstractButton>
 #include <QColor>
 #include <QImage>
 
 #include "graphics/ViewState.h"
+#include "mechanics/along/DiagramTypes.h"
 #include "plot/DiagramTables.h"
 #include "plot/PlotState.h"
 #include "plot/PlotWindowDrawing.h"
@@ -37,7 +39,7 @@ QColor QColourOf(const TColour& c) { return QColor(c.red >> 8, c.green >> 8, c.b
 
 class PlotRenderJourney : public Journey {};
 
-TEST_F(PlotRenderJourney, TheMomentPlotIsRenderedAsSolidsAlongTheDeflectedShape) {
+TEST_F(PlotRenderJourney, TheDeflectedShapeIsRenderedAsSolidsAndTheMomentPlotStaysOverLines) {
     Start(ExamplesFolder() + "/building.bwd");
     WhenOpens([this](QWidget& d) { Press(d, "OK"); });
     Menu({"Analyze", "Analyse..."});
@@ -66,19 +68,23 @@ TEST_F(PlotRenderJourney, TheMomentPlotIsRenderedAsSolidsAlongTheDeflectedShape)
         Press(dialog, "OK");
     });
     Menu({"View", "Render..."});
+    EXPECT_EQ(Windows().RenderSettings().Of(kPlotWindow).RenderMembers, 1);
+    const QImage moments = Shot(plot, "plot-render-moments");
+    EXPECT_GT(OfHue(moments, diagram), diagramLines / 2) << "the moment diagram is still drawn";
+    EXPECT_LT(OfHue(moments, solid), 50) << "a moment plot is not rendered";
+
+    ContextMenu(plot, {plot.width() / 2, plot.height() / 2}, {"Deflection"});
+    ASSERT_EQ(Windows().PlotState().ShownDiagramKind, kDeflectionDiagram);
     // F7 draws the shown diagram afresh: over solids there is none to draw.
     Key(plot, Qt::Key_F7);
     const QImage solids = Shot(plot, "plot-render-solids");
-    // The members are shaded solids; the frame's lines and the diagram in its colour are
-    // gone, the reactions' texts stay.
+    // The members are shaded solids along the deflected shape, the reactions' texts stay.
     EXPECT_GT(OfHue(solids, solid), 2000) << "no shaded solids";
-    EXPECT_LT(OfHue(solids, diagram), diagramLines / 2);
-    EXPECT_EQ(Windows().RenderSettings().Of(kPlotWindow).RenderMembers, 1);
     TModelDocument& document = Document();
     const TDiagramTable* table =
         ShownDiagramTable(Windows().PlotState(), document.Model(), document.Results(), document.ShownKey());
     ASSERT_NE(table, nullptr);
-    EXPECT_EQ(table->Picture(1, k3DView), nullptr) << "the moment diagram was drawn over the solids";
+    EXPECT_EQ(table->Picture(kDeflectionDiagram, k3DView), nullptr) << "the deflected shape was drawn over the solids";
 }
 
 }  // namespace

@@ -21,6 +21,9 @@
 #include "plot/PlotDefinitions.h"
 #include "plot/PlotLayout.h"
 #include "plot/PlotViewModes.h"
+#include "model/steps/StepManager.h"
+#include "results/StepResultsFile.h"
+#include "tests/support/TestSupport.h"
 #include "tests/model/ModelFixtures.h"
 #include "tests/plot/PortalPlotFixture.h"
 #include "views/Picking.h"
@@ -376,6 +379,69 @@ TEST_F(PlotJointView, ATimeHistoryStepLeavesTheGraphAreaToTheHistory) {
     drawing.envelope = true;
     DrawJoint(1);
     EXPECT_GT(arrowLines(), 0);
+}
+
+// Once construction steps have results, a static case's joint views graph the joint over
+// the steps (the step file read, not the shown case's slot): no arrows, the table as
+// usual. Without step results, or for a mode shape, the arrows come back.
+TEST_F(PlotJointView, StepResultsLeaveTheGraphAreaToTheJointsHistoryOverTheSteps) {
+    test::TempDir dir;
+    const int joints = model.Joints.Count(), members = model.Members.Count();
+    TStepResultsFile file;
+    drawing.history.stepsPath = dir.File("portal.Step");
+    ASSERT_TRUE(file.Create(drawing.history.stepsPath, joints, members, 3));
+    for (int step = 1; step <= 3; ++step) {
+        TResultSlot slot = *store.SlotFor(drawing.key);
+        slot.reactions[0] = -0.5f * step;      // joint 1's Rx, in newtons
+        slot.displacements[6 + 1] = 0.001f * step;  // joint 2's dy, in metres
+        ASSERT_EQ(file.WriteStep(slot), 0);
+    }
+    ASSERT_EQ(file.Finish(), 0);
+    drawing.history.stepCount = 3;
+    drawing.history.jointCount = joints;
+    drawing.history.memberCount = members;
+    TStepManager steps;
+    drawing.steps = &steps;
+    // Lines above the table that are not the graph's (drawn clipped to its rectangles).
+    auto arrowLines = [&] {
+        const TGraph* g = plot.JointHistory.Graph();
+        int lines = 0;
+        for (const TDrawOp& op : OfKind(dc.ops, Kind::Line))
+            if (op.points.front().y < layout.table.top && !(g && (op.clip == g->Rect() || op.clip == g->PlotRect())))
+                ++lines;
+        return lines;
+    };
+    DrawJoint(1);
+    ASSERT_GT(arrowLines(), 0) << "no steps: the reaction arrows";
+
+    int n = 0;
+    for (int i = 0; i < 3; ++i) ASSERT_EQ(steps.AddStep(n, model), 0);
+    DrawJoint(1);
+    EXPECT_GT(arrowLines(), 0) << "steps without results draw the arrows";
+    steps.ResultsPresent = true;
+    DrawJoint(1);
+    EXPECT_EQ(arrowLines(), 0);
+    EXPECT_EQ(Column(0), (std::vector<std::string>{"Rx", "Ry", "Rz", "Mx", "My", "Mz"}));
+    const TJointHistoryGraph& history = plot.JointHistory;
+    ASSERT_EQ(history.CachedKind(), JointHistoryKind::StepReactions);
+    ASSERT_EQ(history.PointCount(), 3);
+    const TGraph& graph = *history.Graph();
+    EXPECT_EQ(graph.Panel(1).x.title, "Step");
+    double x = 0.0, y = 0.0;
+    graph.Source().GetPoint(1, 3, x, y);
+    EXPECT_EQ(x, 3.0);
+    EXPECT_NEAR(y, ForceToUser(-1.5), 1e-9) << "step 3's Rx from the file";
+
+    plot.ShownDiagramKind = kDeflectionDiagram;
+    DrawJoint(2);
+    ASSERT_EQ(history.CachedKind(), JointHistoryKind::StepDisplacements);
+    graph.Source().GetPoint(2, 2, x, y);
+    EXPECT_NEAR(y, DeflectionToUser(0.002), 1e-6) << "step 2's dy of joint 2";
+
+    plot.ShownDiagramKind = 1;
+    ShowModeShape();
+    DrawJoint(1);
+    EXPECT_EQ(JointHistoryShown(drawing, true), JointHistoryKind::None) << "a mode shape has no step history";
 }
 
 // A click on a support's reaction arrow finds the arrow's joint and component.

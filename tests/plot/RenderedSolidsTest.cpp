@@ -127,6 +127,38 @@ protected:
     FaceExport faceExport;
 };
 
+// The 4 m member along X with its end 2 moved 0.4 m along Y: its displaced axes turn by
+// atan 0.1 (x' = (1, 0.1, 0) / sqrt 1.01, y' = (-0.1, 1, 0) / sqrt 1.01). At its middle the
+// member's values give 0.25 m along y': the chord's 0.2 m in its own axes and 0.05 m of
+// bending about the displaced chord, which lies along the turned y'.
+TEST_F(RenderedSolids, APDeltaMemberBendsAboutItsDisplacedChord) {
+    const double c = 1.0 / std::sqrt(1.01), s = 0.1 / std::sqrt(1.01);
+    struct Case {
+        const char* what;
+        TVector12 ends;
+        double t;
+        TPoint3D along, expected;
+    };
+    const Case cases[] = {
+        {"bent about the turned chord", {0, 0, 0, 0, 0, 0, 0, 0.4, 0, 0, 0, 0}, 0.5, {0, 0.25, 0},
+         {-0.05 * s, 0.2 + 0.05 * c, 0}},
+        // The end rotations about z leave the displaced axes of a plane member as they were.
+        {"with end rotations", {0, 0, 0, 0, 0, 0.05, 0, 0.4, 0, 0, 0, 0.15}, 0.5, {0, 0.25, 0},
+         {-0.05 * s, 0.2 + 0.05 * c, 0}},
+        {"a quarter along", {0, 0, 0, 0, 0, 0, 0, 0.4, 0, 0, 0, 0}, 0.25, {0, 0.13, 0},
+         {-0.03 * s, 0.1 + 0.03 * c, 0}},
+        // No bending: the point moves with the chord, whatever the axes.
+        {"moved with its chord", {0.01, 0.02, 0, 0, 0, 0, 0.01, 0.42, 0, 0, 0, 0}, 0.5, {0.01, 0.22, 0},
+         {0.01, 0.22, 0}},
+    };
+    for (const Case& k : cases) {
+        const TPoint3D d = DisplacedAxesDeflection(model, 1, k.ends, k.t, k.along);
+        EXPECT_NEAR(d.x, k.expected.x, 1e-9) << k.what;
+        EXPECT_NEAR(d.y, k.expected.y, 1e-9) << k.what;
+        EXPECT_NEAR(d.z, k.expected.z, 1e-9) << k.what;
+    }
+}
+
 TEST_F(RenderedSolids, RingsFollowTheDeflectedShapeAtThePlotStations) {
     ASSERT_TRUE(test::Near(Displacement(1, 2, 2), Deflection(kLength), 1e-4)) << "the analysis itself";
     for (const int precision : {7, 3}) {

@@ -125,7 +125,8 @@ TEST_F(PlotViews, TheCaptionTellsOfACaseWithoutResultsAndTheDiagramComesWithThem
 }
 
 // A CAD export of the rendered window takes the solids along the deflected shape, which
-// come only with the shown case's results.
+// come only with the shown case's results and only for the deflected shape: any other
+// diagram is drawn over the members' lines.
 TEST_F(PlotViews, ARenderedExportSendsTheDeflectedSolidsOnceTheCaseHasResults) {
     struct : TSceneExport {
         int FormatCode() const override { return 6; }
@@ -141,6 +142,12 @@ TEST_F(PlotViews, ARenderedExportSendsTheDeflectedSolidsOnceTheCaseHasResults) {
     EXPECT_EQ(out.faces, 0);
     Analyse();
     test::RecordModelPass(view);
+    ASSERT_NE(windows.PlotState().ShownDiagramKind, kDeflectionDiagram);
+    EXPECT_FALSE(view.MembersRendered());
+    EXPECT_FALSE(view.ExportRenderedScene(out)) << "a moment diagram is drawn over lines";
+    EXPECT_EQ(out.faces, 0);
+    windows.PlotState().ShownDiagramKind = kDeflectionDiagram;
+    EXPECT_TRUE(view.MembersRendered());
     EXPECT_TRUE(view.ExportRenderedScene(out));
     EXPECT_GT(out.faces, 3) << "the three members' solids, in bands along the shape";
     // In a plane projection the window draws no solids.
