@@ -76,14 +76,12 @@ void ProgramOpen(int paragraphs, int halfPoints) {
     rtf = std::string();
     LayOut(edit);
     stages.Now("the file's bytes freed: the document alone");
+    std::printf("formats the document keeps: %lld\n", static_cast<long long>(edit.document()->allFormats().size()));
 }
 
-void QtFloor(int paragraphs, int halfPoints) {
-    TStages stages(paragraphs);
-    QTextEdit edit;
-    QTextDocument& document = *edit.document();
+// The paragraphs typed into the document as plainly as Qt allows.
+void TypeIn(QTextDocument& document, int paragraphs, int halfPoints) {
     document.setUndoRedoEnabled(false);
-    document.setTextWidth(1000);
     QTextCharFormat format;
     format.setFontFamilies({QStringLiteral("DejaVu Sans")});
     format.setFontPointSize(halfPoints / 2.0);
@@ -94,9 +92,24 @@ void QtFloor(int paragraphs, int halfPoints) {
         cursor.insertText(i % 1000 == 0 ? QString::number(i) : QStringLiteral("a"), format);
     }
     cursor.endEditBlock();
-    stages.Now("Qt: the same paragraphs typed in, not laid out");
+}
+
+void QtFloor(int paragraphs, int halfPoints) {
+    {
+        TStages stages(paragraphs);
+        QTextDocument bare;
+        TypeIn(bare, paragraphs, halfPoints);
+        stages.Now("Qt: typed into a document of no layout (the text alone)");
+    }
+    TStages stages(paragraphs);
+    QTextEdit edit;
+    QTextDocument& document = *edit.document();
+    document.setTextWidth(1000);
+    TypeIn(document, paragraphs, halfPoints);
+    stages.Now("Qt: typed into a text edit's document");
     LayOut(edit);
-    stages.Now("Qt: the same paragraphs typed in and laid out");
+    stages.Now("Qt: typed into a text edit's document and laid out");
+    std::printf("formats the document keeps: %lld\n", static_cast<long long>(document.allFormats().size()));
 }
 
 }  // namespace
