@@ -56,9 +56,9 @@ enum class TShade { Dimmed, Visible };
 bool DrawsNoLine(const TStructureScene& scene, int m, int type, bool visible) {
     const TMember& member = scene.model.Members.At(m);
     if (member.HasEndOffset(1) || member.HasEndOffset(2)) return false;
-    if (visible && scene.window.kind == ViewKind::Frame && scene.switches.designMembers && scene.designBands != nullptr &&
-        member.DesignMemberNumber > 0)
-        return false;
+    const bool banded = visible && scene.window.kind == ViewKind::Frame && scene.switches.designMembers &&
+                        scene.designBands != nullptr && member.DesignMemberNumber > 0;
+    if (banded) return false;
     return CachedJointPoint(scene, member.EndJoint(1), type) == CachedJointPoint(scene, member.EndJoint(2), type);
 }
 
@@ -93,9 +93,9 @@ void DrawSpringMembers(TDrawTarget& dc, const TStructureScene& scene, TShade sha
 // joints on each pixel. Printers and recorded pictures get every marker.
 class TMarkedCentres {
 public:
-    explicit TMarkedCentres(const TDrawTarget& dc)
-        : area_(dc.GetDrawRect()), tracked_(DrawsForScreen(dc, false) && dc.GetROP2() == kRopCopyPen) {
-        if (tracked_ && area_.right > area_.left && area_.bottom > area_.top)
+    explicit TMarkedCentres(const TDrawTarget& dc) : area_(dc.GetDrawRect()) {
+        const bool tracked = DrawsForScreen(dc, false) && dc.GetROP2() == kRopCopyPen;
+        if (tracked && area_.right > area_.left && area_.bottom > area_.top)
             marked_.assign(static_cast<std::size_t>(area_.right - area_.left) *
                                static_cast<std::size_t>(area_.bottom - area_.top),
                            false);
@@ -105,8 +105,8 @@ public:
     bool MarkFirst(const TIntPoint& p) {
         if (marked_.empty() || p.x < area_.left || p.x >= area_.right || p.y < area_.top || p.y >= area_.bottom)
             return true;
-        const std::size_t at = static_cast<std::size_t>(p.y - area_.top) * static_cast<std::size_t>(area_.right - area_.left) +
-                               static_cast<std::size_t>(p.x - area_.left);
+        const auto width = static_cast<std::size_t>(area_.right - area_.left);
+        const std::size_t at = static_cast<std::size_t>(p.y - area_.top) * width + static_cast<std::size_t>(p.x - area_.left);
         if (marked_[at]) return false;
         marked_[at] = true;
         return true;
@@ -114,7 +114,6 @@ public:
 
 private:
     TIntRect area_;
-    bool tracked_;
     std::vector<bool> marked_;
 };
 
