@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "controls/BusyState.h"
@@ -96,7 +97,7 @@ public:
     TLoadPainter(TDrawTarget& dc, const TModelScene& scene, const TSymbolList& symbols, bool momentArcs)
         : dc_(dc), scene_(scene), model_(scene.Model()), state_(scene.Window().state), symbols_(symbols),
           momentArcs_(momentArcs), labelled_(scene.flags.loadValues != 0),
-          longest_(LongestMemberLength(model_)), symbolView_(state_) {
+          symbolView_(state_) {
         tables_.SetUp(symbolView_, model_, true);
     }
 
@@ -157,7 +158,7 @@ private:
     void DrawAxisLoad(TLabelMode mode, const TPoint3D& p, int g, double h, double relative) {
         const int direction = std::abs(g);
         const bool moment = direction > 3;
-        const double length = longest_ * std::fabs(relative) * kForceLength;
+        const double length = Longest() * std::fabs(relative) * kForceLength;
         Shade(relative);
         const TPoint3D v = AlongAxis(moment ? direction - 3 : direction, h > 0.0 ? length : -length);
         const int kind = mode == TLabelMode::Plain ? kPlainLabel : moment ? kMomentLabel : kForceLabel;
@@ -179,9 +180,9 @@ private:
         const TJoint& joint = model_.Joints.At(j);
         const int axis = std::abs(d);
         const bool moment = axis > 3;
-        const double length = !moment        ? longest_ * std::fabs(r) * kForceLength
-                              : momentArcs_ ? longest_ * kForceLength
-                                            : longest_ * std::fabs(r) * kMomentVectorLength;
+        const double length = !moment        ? Longest() * std::fabs(r) * kForceLength
+                              : momentArcs_ ? Longest() * kForceLength
+                                            : Longest() * std::fabs(r) * kMomentVectorLength;
         const int k = moment ? axis - 3 : axis;
         const double signedLength = m > 0.0 ? length : -length;
         TPoint3D v = AlongAxis(k, signedLength);
@@ -226,7 +227,7 @@ private:
             DrawAxisLoad(TLabelMode::Unit, p, form.Direction(), w1, r);
             return;
         }
-        TPoint3D v = AlongAxis(form.Axis, longest_ * r * kForceLength);
+        TPoint3D v = AlongAxis(form.Axis, Longest() * r * kForceLength);
         MemberVectorToGlobal(model_, load.Member, v);
         // An axial point load reads best in full colour.
         Shade(!moment && form.Axis == 1 ? 1.0 : r);
@@ -385,7 +386,13 @@ private:
     const TSymbolList& symbols_;
     const bool momentArcs_;
     const bool labelled_;
-    const double longest_;
+    // The symbols' scale, found at the first load drawn: a case without loads, on a large
+    // model, need not go over every member for it.
+    double Longest() {
+        if (!longest_) longest_ = LongestMemberLength(model_);
+        return *longest_;
+    }
+    std::optional<double> longest_;
     TViewStateSymbolView symbolView_;
     TSymbolTables tables_;
 };

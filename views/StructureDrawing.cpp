@@ -1,5 +1,8 @@
 #include "views/StructureDrawing.h"
 
+#include <cstddef>
+#include <vector>
+
 #include "controls/BusyState.h"
 #include "graphics/Colours.h"
 #include "graphics/DeviceUnits.h"
@@ -47,14 +50,27 @@ void UsePrintingPenWidth(TDrawTarget& dc) {
 // the visible ones.
 enum class TShade { Dimmed, Visible };
 
+// On the screen a line leaves out its end point, so a member without end offsets whose
+// joints fall on one pixel draws nothing, unless a design band goes under it; a dense
+// model seen whole has many such members.
+bool DrawsNoLine(const TStructureScene& scene, int m, int type, bool visible) {
+    const TMember& member = scene.model.Members.At(m);
+    if (member.HasEndOffset(1) || member.HasEndOffset(2)) return false;
+    const bool banded = visible && scene.window.kind == ViewKind::Frame && scene.switches.designMembers &&
+                        scene.designBands != nullptr && member.DesignMemberNumber > 0;
+    if (banded) return false;
+    return CachedJointPoint(scene, member.EndJoint(1), type) == CachedJointPoint(scene, member.EndJoint(2), type);
+}
+
 void DrawMembers(TDrawTarget& dc, const TStructureScene& scene, TShade shade, int type) {
     PumpProgress();
     const bool visible = shade == TShade::Visible;
     const bool ownColours = visible && scene.window.kind == ViewKind::Frame;
+    const bool screen = DrawsForScreen(dc, false);
     for (int m = 1; m <= scene.model.Members.Count(); ++m) {
         const bool take = visible ? IsMemberVisible(scene.model, scene.clipping, m)
                                   : IsMemberDimmed(scene.model, scene.clipping, m);
-        if (!take || !MemberOnScreen(dc, scene, m, false)) continue;
+        if (!take || (screen && DrawsNoLine(scene, m, type, visible)) || !MemberOnScreen(dc, scene, m, false)) continue;
         if (ownColours) SetMemberColour(dc, scene, m);
         DrawMemberLine(dc, scene, m, type, visible);
         if (scene.switches.memberOffsets) DrawMemberOffsets(dc, scene, m, type);
@@ -71,18 +87,49 @@ void DrawSpringMembers(TDrawTarget& dc, const TStructureScene& scene, TShade sha
     }
 }
 
+// The pixels of a screen pass that already hold the centre of a joint marker. Every
+// marker of a pass is the same solid square in the same colour, copied to the screen, so
+// a second one on the same centre changes no pixel; a dense model puts thousands of
+// joints on each pixel. Printers and recorded pictures get every marker.
+class TMarkedCentres {
+public:
+    explicit TMarkedCentres(const TDrawTarget& dc) : area_(dc.GetDrawRect()) {
+        const bool tracked = DrawsForScreen(dc, false) && dc.GetROP2() == kRopCopyPen;
+        if (tracked && area_.right > area_.left && area_.bottom > area_.top)
+            marked_.assign(static_cast<std::size_t>(area_.right - area_.left) *
+                               static_cast<std::size_t>(area_.bottom - area_.top),
+                           false);
+    }
+
+    // False when a marker on `p` was already drawn in this pass.
+    bool MarkFirst(const TIntPoint& p) {
+        if (marked_.empty() || p.x < area_.left || p.x >= area_.right || p.y < area_.top || p.y >= area_.bottom)
+            return true;
+        const auto width = static_cast<std::size_t>(area_.right - area_.left);
+        const std::size_t at = static_cast<std::size_t>(p.y - area_.top) * width + static_cast<std::size_t>(p.x - area_.left);
+        if (marked_[at]) return false;
+        marked_[at] = true;
+        return true;
+    }
+
+private:
+    TIntRect area_;
+    std::vector<bool> marked_;
+};
+
 void DrawJoints(TDrawTarget& dc, const TStructureScene& scene, TShade shade, int type) {
     PumpProgress();
     if (!scene.switches.joints) return;
     const bool visible = shade == TShade::Visible;
     // Asking the device its scale takes longer than filling a marker.
     const int reach = JointMarkerReach(dc);
+    TMarkedCentres centres(dc);
     for (int j = 1; j <= scene.model.Joints.Count(); ++j) {
         const bool take = visible ? IsJointVisible(scene.model, scene.clipping, j)
                                   : IsJointDimmed(scene.model, scene.clipping, j);
         if (!take || !JointOnScreen(dc, scene, j, false)) continue;
         const TIntPoint p = CachedJointPoint(scene, j, type);
-        DrawJointMarker(dc, p.x, p.y, reach);
+        if (centres.MarkFirst(p)) DrawJointMarker(dc, p.x, p.y, reach);
     }
 }
 

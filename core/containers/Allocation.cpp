@@ -7,6 +7,10 @@
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+#include <cstdint>
 
 namespace bw {
 
@@ -34,9 +38,31 @@ ScopedAllocationFailure::~ScopedAllocationFailure() {
     successesLeft = previousRemaining_;
 }
 
+namespace {
+
+// A large block is first touched page by page as its records are made: in 2 MB pages
+// that is one fault where 4 kB pages take 512.
+void AskForLargePages(void* block, std::size_t bytes) {
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    constexpr std::uintptr_t kLargePage = std::uintptr_t{2} << 20;
+    if (block == nullptr || bytes < 4 * kLargePage) return;
+    const auto start = reinterpret_cast<std::uintptr_t>(block);
+    const std::uintptr_t first = (start + kLargePage - 1) & ~(kLargePage - 1);
+    const std::uintptr_t last = (start + bytes) & ~(kLargePage - 1);
+    if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+#else
+    (void)block;
+    (void)bytes;
+#endif
+}
+
+}  // namespace
+
 void* AllocateBlock(std::size_t bytes) {
     if (!AllocationPermitted(bytes)) return nullptr;
-    return std::malloc(bytes == 0 ? 1 : bytes);
+    void* block = std::malloc(bytes == 0 ? 1 : bytes);
+    AskForLargePages(block, bytes);
+    return block;
 }
 
 void FreeBlock(void* block) { std::free(block); }

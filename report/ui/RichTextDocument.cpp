@@ -14,6 +14,9 @@
 #include <QUrl>
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <deque>
+#include <iterator>
 #include <map>
 
 namespace bw {
@@ -173,9 +176,10 @@ class TInserter {
 public:
     explicit TInserter(QTextCursor& cursor) : cursor_(cursor), document_(*cursor.document()) {}
 
-    // The paragraphs from `first` on until `last` is passed (a table goes in whole); answers
-    // where it stopped.
-    std::size_t Insert(const std::vector<TRichParagraph>& paragraphs, std::size_t first, std::size_t last) {
+    // The paragraphs (of a vector or a deque) from `first` on until `last` is passed (a
+    // table goes in whole); answers where it stopped.
+    template <class TParagraphs>
+    std::size_t Insert(const TParagraphs& paragraphs, std::size_t first, std::size_t last) {
         std::size_t i = first;
         while (i < last && i < paragraphs.size()) {
             std::size_t end = i;
@@ -257,7 +261,8 @@ private:
     }
 
     // False when the table would have too many cells.
-    bool Table(const std::vector<TRichParagraph>& paragraphs, std::size_t first, std::size_t end) {
+    template <class TParagraphs>
+    bool Table(const TParagraphs& paragraphs, std::size_t first, std::size_t end) {
         std::vector<int> rowOf;
         int rows = 0, columns = 1;
         for (std::size_t i = first; i < end; ++i) {
@@ -298,8 +303,9 @@ private:
     }
 
     // The widths of the cells' right edges, from the first row that gives each.
-    static QList<QTextLength> ColumnWidths(const std::vector<TRichParagraph>& paragraphs, std::size_t first,
-                                           std::size_t end, int columns) {
+    template <class TParagraphs>
+    static QList<QTextLength> ColumnWidths(const TParagraphs& paragraphs, std::size_t first, std::size_t end,
+                                           int columns) {
         QList<QTextLength> widths(columns, QTextLength(QTextLength::VariableLength, 0));
         std::map<std::pair<int, int>, int> edges;  // (row, cell) -> right edge
         for (std::size_t i = first; i < end; ++i)
@@ -586,12 +592,20 @@ bool TooTallToShow(const TRichText& text) {
 }
 
 struct TRichTextFill::TState {
-    TRichText text;
+    // The paragraphs not yet in the document. A deque gives back the room of those gone in
+    // as it goes, where a vector would hold every emptied paragraph to the end (about a
+    // fifth of the peak of a long report).
+    std::deque<TRichParagraph> pending;
     QTextCursor cursor;
     TInserter inserter;
-    std::size_t done = 0;
+    std::size_t total = 0, done = 0;
     TState(QTextDocument& document, TRichText&& rich)
-        : text(std::move(rich)), cursor(&document), inserter(cursor) {}
+        : pending(std::make_move_iterator(rich.paragraphs.begin()), std::make_move_iterator(rich.paragraphs.end())),
+          cursor(&document),
+          inserter(cursor),
+          total(pending.size()) {
+        std::vector<TRichParagraph>().swap(rich.paragraphs);
+    }
 };
 
 TRichTextFill::TRichTextFill(QTextDocument& document, TRichText&& text)
@@ -607,22 +621,22 @@ TRichTextFill::~TRichTextFill() {
     document_.setUndoRedoEnabled(undo_);
 }
 
-std::size_t TRichTextFill::Total() const { return state_->text.paragraphs.size(); }
+std::size_t TRichTextFill::Total() const { return state_->total; }
 std::size_t TRichTextFill::Done() const { return state_->done; }
 
 bool TRichTextFill::Step() {
-    std::vector<TRichParagraph>& paragraphs = state_->text.paragraphs;
-    if (state_->done >= paragraphs.size()) return false;
-    std::size_t last = state_->done;
+    std::deque<TRichParagraph>& pending = state_->pending;
+    if (pending.empty()) return false;
+    std::size_t last = 0;
     double height = 0;
-    while (last < paragraphs.size() && last - state_->done < kStepParagraphs && height < kStepHeight)
-        height += EstimatedHeight(paragraphs[last++], true);
+    while (last < pending.size() && last < kStepParagraphs && height < kStepHeight)
+        height += EstimatedHeight(pending[last++], true);
     state_->cursor.beginEditBlock();
-    const std::size_t end = state_->inserter.Insert(paragraphs, state_->done, last);
+    const std::size_t end = state_->inserter.Insert(pending, 0, last);
     state_->cursor.endEditBlock();
     // What is in the document is no longer needed here.
-    for (std::size_t k = state_->done; k < end; ++k) paragraphs[k] = TRichParagraph();
-    state_->done = end;
+    pending.erase(pending.begin(), pending.begin() + static_cast<std::ptrdiff_t>(end));
+    state_->done += end;
     return true;
 }
 

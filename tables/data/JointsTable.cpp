@@ -69,6 +69,63 @@ void TJointsTable::GetCellStyle(int row, int column, TCellData& cell) {
     EnableForRecord(Context().JointShow(row), cell);
 }
 
+void TJointsTable::AddWidestRows(int column, std::vector<int>& rows) {
+    const TJointList& joints = Model().Joints;
+    const int count = joints.Count();
+    if (count < 1) return;
+    // A number's text is longest at the largest magnitude of either sign.
+    const auto addExtremes = [&](auto value, auto counted) {
+        int low = 0, high = 0;
+        double lowest = 0, highest = 0;
+        for (int j = 1; j <= count; ++j) {
+            const TJoint& joint = joints.At(j);
+            if (!counted(joint)) continue;
+            const double v = value(joint);
+            if (low == 0 || v < lowest) {
+                low = j;
+                lowest = v;
+            }
+            if (high == 0 || v > highest) {
+                high = j;
+                highest = v;
+            }
+        }
+        if (low != 0) rows.insert(rows.end(), {low, high});
+    };
+    const auto all = [](const TJoint&) { return true; };
+    switch (column) {
+        case kJoint: rows.push_back(count); break;
+        case kLabel: {
+            int longest = 1;
+            for (int j = 2; j <= count; ++j)
+                if (joints.At(j).Label.size() > joints.At(longest).Label.size()) longest = j;
+            rows.push_back(longest);
+            break;
+        }
+        case kX:
+        case kY:
+        case kZ:
+            addExtremes([axis = column - kX](const TJoint& joint) { return Component(joint.Position, axis); }, all);
+            break;
+        case kType:
+            for (const bool pinned : {true, false}) {
+                for (int j = 1; j <= count; ++j) {
+                    if (joints.At(j).IsPinned() != pinned) continue;
+                    rows.push_back(j);
+                    break;
+                }
+            }
+            break;
+        case kAngleX:
+        case kAngleY:
+        case kAngleZ:
+            addExtremes([axis = column - kAngleX](const TJoint& joint) { return Component(joint.Orientation, axis); },
+                        [](const TJoint& joint) { return (joint.JointFlags & JointFlag::HasOrientation) != 0; });
+            break;
+        default: break;
+    }
+}
+
 void TJointsTable::AddChoices(int, int column, TChoiceList& list) {
     if (column != kType) return;
     list.Add(GetStrMenuText(texts::DocumentTexts::Pinned));

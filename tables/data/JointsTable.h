@@ -1,6 +1,7 @@
 #pragma once
 // The Joints sheet: one row per joint with its label, coordinates, type and axis angles.
 #include <string>
+#include <vector>
 
 #include "tables/data/DataSheetTable.h"
 
@@ -19,6 +20,7 @@ public:
     int GetRowCount() override;
     int GetRowState(int row, TRowInfo& info) override;
     void GetCellStyle(int row, int column, TCellData& cell) override;
+    void AddWidestRows(int column, std::vector<int>& rows) override;
 
 protected:
     void StoreDataCell(int row, int column, TCellData& cell) override;

@@ -218,7 +218,24 @@ int TGridColumns::AutoColumnWidth(int gridColumn, bool withHeaders) const {
     return AutoColumnWidths({gridColumn}, withHeaders).front();
 }
 
-std::vector<int> TGridColumns::AutoColumnWidths(const std::vector<int>& gridColumns, bool withHeaders) const {
+namespace {
+
+// The grid rows of the bounded width pass (see kWholeScanRows), in order.
+std::vector<int> BoundedRows(int rowCount) {
+    std::vector<int> rows;
+    const int ends = TGridColumns::kMeasuredEndRows;
+    const int middle = rowCount - 2 * ends;
+    const int stride = std::max(1, middle / TGridColumns::kSampledRows);
+    for (int r = 1; r <= ends; ++r) rows.push_back(r);
+    for (int r = ends + 1; r <= rowCount - ends; r += stride) rows.push_back(r);
+    for (int r = rowCount - ends + 1; r <= rowCount; ++r) rows.push_back(r);
+    return rows;
+}
+
+}  // namespace
+
+std::vector<int> TGridColumns::AutoColumnWidths(const std::vector<int>& gridColumns, bool withHeaders,
+                                                bool bounded) const {
     // One pass over the rows for all the columns: a row's state is asked once, not once a cell.
     const TRowScan scan(cells_.Table());
     std::vector<int> measured;  // indices into gridColumns of the columns that exist
@@ -233,16 +250,33 @@ std::vector<int> TGridColumns::AutoColumnWidths(const std::vector<int>& gridColu
                 widest.back().Add(*line, false);
         }
     }
-    if (!measured.empty()) {
-        for (int r = 1; r <= data_.RowCount(); ++r) {
-            const std::optional<TCellState> rowState = cells_.RowState(r);
+    std::vector<int> widths(gridColumns.size(), kMinColumnWidth);
+    if (measured.empty()) return widths;
+    const auto measureRow = [&](int r, const std::vector<size_t>& columns) {
+        const std::optional<TCellState> rowState = cells_.RowState(r);
+        for (const size_t i : columns) {
+            const TCellLook look = cells_.DataCellLook(r, gridColumns[static_cast<size_t>(measured[i])], rowState);
+            widest[i].Add(look.Text, look.Bold);
+        }
+    };
+    std::vector<size_t> all(measured.size());
+    for (size_t i = 0; i < all.size(); ++i) all[i] = i;
+    if (!bounded || data_.RowCount() <= kWholeScanRows) {
+        for (int r = 1; r <= data_.RowCount(); ++r) measureRow(r, all);
+    } else {
+        for (const int r : BoundedRows(data_.RowCount())) measureRow(r, all);
+        if (TSheetTable* table = cells_.Table()) {
             for (size_t i = 0; i < measured.size(); ++i) {
-                const TCellLook look = cells_.DataCellLook(r, gridColumns[static_cast<size_t>(measured[i])], rowState);
-                widest[i].Add(look.Text, look.Bold);
+                std::vector<int> named;
+                table->AddWidestRows(data_.GridColumnToTable(gridColumns[static_cast<size_t>(measured[i])]), named);
+                for (const int tableRow : named) {
+                    // Rows the table does not have, or hidden, are not the grid's.
+                    const int r = data_.TableRowToGrid(tableRow);
+                    if (r >= 1 && r <= data_.RowCount()) measureRow(r, {i});
+                }
             }
         }
     }
-    std::vector<int> widths(gridColumns.size(), kMinColumnWidth);
     for (size_t i = 0; i < measured.size(); ++i)
         widths[static_cast<size_t>(measured[i])] = std::max(kMinColumnWidth, widest[i].Widest());
     return widths;
@@ -254,7 +288,7 @@ void TGridColumns::WidenColumnsToTexts() {
         const TColumnInfo* column = data_.ColumnAt(data_.GridColumnToTable(c));
         if (column && column->FitsText) fitting.push_back(c);
     }
-    const std::vector<int> widest = AutoColumnWidths(fitting, true);
+    const std::vector<int> widest = AutoColumnWidths(fitting, true, true);
     for (size_t i = 0; i < fitting.size(); ++i) {
         const int definition = data_.GridColumnToTable(fitting[i]);
         if (widest[i] > GetColumnWidth(definition, false)) SetColumnWidth(definition, widest[i]);

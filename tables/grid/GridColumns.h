@@ -52,12 +52,21 @@ public:
     void StoreGridColumnWidth(int gridColumn, int width);
     void SetColumnTexts(int definition, const std::string& title, const std::string& second,
                         const std::string& third);
+    // Tables of more rows than this widen their columns of automatic width to the texts of
+    // kMeasuredEndRows rows at each end, an even sample of about kSampledRows rows between
+    // them and the rows the table names for each column (TSheetTable::AddWidestRows).
+    static constexpr int kWholeScanRows = 100000;
+    static constexpr int kMeasuredEndRows = 2000;
+    static constexpr int kSampledRows = 20000;
+
     // The widest text of the column's cells (and of its header lines when asked).
     int AutoColumnWidth(int gridColumn, bool withHeaders) const;
-    // The same for each of the grid columns, in one pass over the rows.
-    std::vector<int> AutoColumnWidths(const std::vector<int>& gridColumns, bool withHeaders) const;
+    // The same for each of the grid columns, in one pass over the rows; over the rows
+    // described at kWholeScanRows only when `bounded` and the table is that long.
+    std::vector<int> AutoColumnWidths(const std::vector<int>& gridColumns, bool withHeaders,
+                                      bool bounded = false) const;
     // Every shown column of an automatic width as wide as its widest text, never narrower
-    // than it is.
+    // than it is; the rows measured bounded as above.
     void WidenColumnsToTexts();
     void RefitHeaderRow() const { repaints_.RedrawGridRow(0); }
 

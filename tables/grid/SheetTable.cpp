@@ -44,4 +44,6 @@ void TSheetTable::BeginRowScan() {}
 
 void TSheetTable::EndRowScan() {}
 
+void TSheetTable::AddWidestRows(int, std::vector<int>&) {}
+
 }  // namespace bw

@@ -4,6 +4,7 @@
 // Rows and columns are 1-based table rows and column definitions.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "tables/grid/CellData.h"
 
@@ -33,6 +34,11 @@ public:
     // nest; the default does nothing.
     virtual void BeginRowScan();
     virtual void EndRowScan();
+    // The rows (table rows) that hold the column's widest texts as far as the table can
+    // tell without forming every cell (its largest and smallest values, its longest
+    // text), for the widths of a table too long to measure row by row. The default
+    // names none.
+    virtual void AddWidestRows(int column, std::vector<int>& rows);
 };
 
 // A pass over the rows of a table (none: nothing) for the length of a scope.

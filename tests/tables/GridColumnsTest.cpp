@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
 #include "tests/tables/GridFakes.h"
 
 namespace bw {
@@ -98,6 +103,68 @@ TEST(GridColumns, EveryAutomaticColumnIsMeasuredInOnePassWithEachRowsOwnFace) {
     for (const Case& c : cases) EXPECT_EQ(f.grid.Columns().GetColumnWidth(c.column, false), c.width) << c.why;
     EXPECT_EQ(f.grid.Columns().AutoColumnWidths({3, 2, 9}, true), (std::vector<int>{24, 84, 10}))
         << "in the order asked; no such column: the least width";
+}
+
+// A long table of empty cells but a few, some rows hidden, some rows named as the widest.
+class SparseTable : public TSheetTable {
+public:
+    explicit SparseTable(int rows) : rows_(rows) {}
+    int GetRowCount() override { return rows_; }
+    void GetCellStyle(int row, int column, TCellData& cell) override {
+        if (const auto text = texts.find({row, column}); text != texts.end()) cell.Text = text->second;
+    }
+    int GetRowState(int row, TRowInfo& info) override {
+        info.Shown = hidden.count(row) ? 0 : 1;
+        return 1;
+    }
+    void AddWidestRows(int column, std::vector<int>& rows) override {
+        if (const auto found = named.find(column); found != named.end())
+            rows.insert(rows.end(), found->second.begin(), found->second.end());
+    }
+
+    std::map<std::pair<int, int>, std::string> texts;
+    std::set<int> hidden;
+    std::map<int, std::vector<int>> named;
+
+private:
+    int rows_;
+};
+
+// Past kWholeScanRows rows the widening after a read measures both ends, a sample between
+// them and the rows the table names; the user's own fitting still measures every row.
+TEST(GridColumns, ALongTableWidensToItsEndsASampleAndTheRowsItsTableNames) {
+    const int rows = TGridColumns::kWholeScanRows + 5001;
+    SparseTable table(rows);
+    test::FixedMeasure measure;
+    test::RecordingRepaint repaint;
+    TGridCore grid;
+    grid.SetTextMeasure(&measure);
+    grid.SetRepaint(&repaint);
+    grid.AttachTable(&table, false);
+    TColumnInfo automatic;
+    automatic.Width = -20;
+    automatic.Title = "A";
+    for (int c = 0; c < 6; ++c) grid.Columns().AddColumn(automatic);
+    // With one row hidden the grid has rows - 1: the sample's stride is
+    // (rows - 1 - 2 * ends) / kSampledRows = 5 from the first row after the top end, so
+    // the row after a sampled row is left out.
+    const int unsampled = TGridColumns::kMeasuredEndRows + 2;
+    const int hidden = unsampled + 5;
+    const std::string wide = "abcdefgh";  // 80 px
+    table.texts = {{{TGridColumns::kMeasuredEndRows, 1}, wide},  // the top end
+                   {{rows, 2}, wide},                             // the bottom end
+                   {{unsampled + 4, 3}, wide},                    // sampled
+                   {{unsampled, 4}, wide},                        // named
+                   {{unsampled, 5}, wide},                        // neither
+                   {{hidden, 6}, wide}};                          // named but hidden
+    table.hidden = {hidden};
+    table.named = {{4, {unsampled}}, {6, {hidden, rows + 7, 0}}};
+    grid.RefreshRows(false);
+    grid.Columns().SyncBeforePaint();
+    const int widths[] = {80, 80, 80, 80, 20, 20};
+    for (int c = 1; c <= 6; ++c) EXPECT_EQ(grid.Columns().GetColumnWidth(c, false), widths[c - 1]) << c;
+    EXPECT_EQ(grid.Columns().AutoColumnWidths({5, 6}, false), (std::vector<int>{80, 10}))
+        << "fitting on request measures every shown row";
 }
 
 TEST(GridColumns, PassesOverTheRowsAskTheRowStatesInsideOneScan) {

@@ -124,5 +124,33 @@ TEST_F(JointsSheet, AxisAnglesShowADashUntilTheJointHasAxes) {
     EXPECT_FALSE(joint.JointFlags & JointFlag::HasOrientation);
 }
 
+// For the widths of a long sheet: the rows of each column's extremes, of the longest label,
+// of the first joint of each type and the last joint's number.
+TEST_F(DataSheetTest, TheJointsSheetNamesTheRowsOfEachColumnsWidestTexts) {
+    TFrameModel& model = context.model;
+    model.AddJoint({5, -2, 0});
+    model.AddJoint({-12.5, 3, 0});
+    model.AddJoint({40, 1, 9});
+    model.AddJoint({0, 8, -30});
+    model.Joints.At(3).Label = "long";
+    model.Joints.At(2).Label = "ab";
+    model.Joints.At(4).JointFlags |= JointFlag::Pinned;
+    model.Joints.At(2).SetOrientation({0, 10, -5});
+    model.Joints.At(4).SetOrientation({0, -20, 5});
+    TJointsTable& table = Bind<TJointsTable>();
+    const struct {
+        int column;
+        std::vector<int> rows;
+    } cases[] = {
+        {1, {4}}, {kLabel, {3}}, {kX, {2, 3}}, {kY, {1, 4}}, {kZ, {4, 3}}, {kType, {4, 1}},
+        {kAngleX, {2, 2}}, {kAngleY, {4, 2}}, {kAngleZ, {2, 4}},
+    };
+    for (const auto& c : cases) {
+        std::vector<int> rows;
+        table.AddWidestRows(c.column, rows);
+        EXPECT_EQ(rows, c.rows) << c.column;
+    }
+}
+
 }  // namespace
 }  // namespace bw::test

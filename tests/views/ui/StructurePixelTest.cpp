@@ -36,10 +36,12 @@ protected:
         model.Members.Last().Section = {1, 1};
     }
 
-    QImage Draw(int kind) {
+    // A recorded picture's pass culls nothing and draws every marker and member.
+    QImage Draw(int kind, bool everything = false) {
         QImage image = Canvas(430, 230);
         TDrawDevice device(image);
         TDrawContext dc;
+        dc.SetPictureMode(everything);
         dc.Begin(&device, false);
         dc.SetTextColour(ColourBlack);
         dc.SetBackColour(ColourWhite);
@@ -109,6 +111,33 @@ TEST_F(StructurePixels, ClipInvisibleHidesClipGrayDims) {
     Shot(dimmed, "structure-clip-gray");
     EXPECT_EQ(Row(dimmed, 115, kRed, kWhite, 214, 246), Spans(1, 30, 1));
     EXPECT_EQ(Row(dimmed, 65, kGrey, kWhite, 214, 306), Spans(1, 90, 1));
+}
+
+// 10 px a metre: joints 0.03 m apart share pixels, and most members between them are
+// shorter than a pixel. Half of the model outside the clipping box is dimmed, so both
+// passes draw; a long member crosses the cluster.
+TEST_F(StructurePixels, ADenseModelLooksAsIfEveryMarkerAndMemberWereDrawn) {
+    for (int row = 0; row < 40; ++row)
+        for (int i = 0; i < 120; ++i) model.AddJoint({-6.0 + 0.03 * i + 0.3 * (row % 3), -3.0 + 0.07 * row, 0});
+    for (int row = 0; row < 40; ++row)
+        for (int i = 1; i < 120; ++i) AddRedMember(row * 120 + i, row * 120 + i + 1);
+    AddRedMember(1, model.Joints.Count());
+    // Its joints share a pixel; its offset end lies 20 px above.
+    model.AddJoint({4, 1, 0});
+    model.AddJoint({4.02, 1, 0});
+    AddRedMember(model.Joints.Count() - 1, model.Joints.Count());
+    model.Members.Last().SetEndOffset(2, {0, 2, 0});
+    model.Joints.At(5).JointFlags |= JointFlag::Pinned;
+    state.ClipBox() = {-4, -8, 8, -8, 8, -8};
+    clipMode = 2;
+    for (const int kind : {ViewKind::Frame, ViewKind::Load, ViewKind::Plot}) {
+        SCOPED_TRACE(kind);
+        const QImage screen = Draw(kind);
+        const QImage every = Draw(kind, true);
+        if (kind == ViewKind::Frame) Shot(screen, "structure-dense");
+        EXPECT_GT(OtherPixels(screen, kWhite), 1000);
+        EXPECT_EQ(screen, every);
+    }
 }
 
 }  // namespace
