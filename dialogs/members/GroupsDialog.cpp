@@ -2,13 +2,10 @@
 
 #include <string>
 
-#include "controls/ColourPicker.h"
 #include "controls/ListControls.h"
 #include "core/strings/ErrorMessages.h"
 #include "core/strings/StringHelpers.h"
 #include "core/strings/StringLists.h"
-#include "graphics/Colours.h"
-#include "graphics/DrawScopes.h"
 #include "graphics/DrawTarget.h"
 #include "model/records/FrameModel.h"
 #include "resources/StringIds.h"
@@ -29,22 +26,13 @@ void Refuse(TTextId text) { ShowErrorText(0, GetStrMenuText(text)); }
 
 }  // namespace
 
-void TGroupColourBox::Paint() {
-    TDrawTarget* dc = CurrentDrawContext();
-    if (!dc) return;
-    const TDrawPenStateScope state;
-    const TDrawColourScope colours;
-    dc->ResetPen();
-    dc->SetROP2(kRopCopyPen);
-    const TIntRect client = ClientRect();
-    dc->SetTextColour(ColourBlack);
-    dc->FrameRect(client);
+void TGroupColourBox::PaintInside(TDrawTarget& dc, const TIntRect& client) {
     const int left = client.left + kSwatchInset, right = client.right - kSwatchInset - 1;
     const int y = (client.top + client.bottom) / 2;
-    dc->SetTextColour(colour);
-    dc->DrawSegment({left, y}, {right, y});
+    dc.SetTextColour(colour);
+    dc.DrawSegment({left, y}, {right, y});
     for (const int x : {left, right})
-        dc->FillRectColour({x - kMarkerReach, y - kMarkerReach, x + kMarkerReach + 1, y + kMarkerReach + 1}, colour);
+        dc.FillRectColour({x - kMarkerReach, y - kMarkerReach, x + kMarkerReach + 1, y + kMarkerReach + 1}, colour);
 }
 
 TGroupsDialog::TGroupsDialog(TGroupList& groups, int fresh)

@@ -4,9 +4,8 @@
 // a group is refused (the group stays the current one) when it is empty, longer than a
 // set name may be, or another group's name; a name the dialog did not change is taken as
 // it is.
+#include "controls/ColourPicker.h"
 #include "controls/Dialog.h"
-#include "controls/UserControl.h"
-#include "core/files/Colour.h"
 #include "model/records/NamedSet.h"
 
 namespace bw {
@@ -14,10 +13,9 @@ namespace bw {
 class TFrameModel;
 
 // A member in the group's colour between two joint markers, inside a one-pixel frame.
-class TGroupColourBox : public TUserControl {
-public:
-    TColour colour{0, 0, 0, 0};
-    void Paint() override;
+class TGroupColourBox : public TColourBox {
+protected:
+    void PaintInside(TDrawTarget& dc, const TIntRect& client) override;
 };
 
 class TGroupsDialog : public TDialog {

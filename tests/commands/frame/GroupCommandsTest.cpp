@@ -31,16 +31,7 @@ protected:
         m.AddMember(2, 3);
         m.AddMember(3, 4);
     }
-    void Select(std::initializer_list<int> members) {
-        TSelectionEdit(Frame()).ClearSet(1);
-        for (int m : members) TSelectionEdit(Frame()).AddMemberToSet(m, 1);
-        listener.kinds.clear();
-    }
-    bool Enabled(int command) {
-        TCommandUI ui;
-        EXPECT_TRUE(rows.Update(command, ui));
-        return ui.enabled;
-    }
+    bool Enabled(int command) { return test::Enabled(rows, command); }
     bool Run(int command) { return commands.Run(command); }
     std::vector<int32_t> GroupNumbers() {
         std::vector<int32_t> numbers;
@@ -60,20 +51,20 @@ protected:
 };
 
 TEST_F(GroupCommands, MembershipNeedsASelectedMemberAndTheSettingsAGroup) {
-    Select({});
+    SelectMembers({});
     for (int command : {cmd::AddGroup, cmd::RemoveFromGroup, cmd::GroupSettings})
         EXPECT_FALSE(Enabled(command)) << command;
-    Select({2});
+    SelectMembers({2});
     EXPECT_TRUE(Enabled(cmd::AddGroup));
     EXPECT_TRUE(Enabled(cmd::RemoveFromGroup));
     EXPECT_FALSE(Enabled(cmd::GroupSettings));
     ASSERT_TRUE(AddGroupNamed("Beam"));
-    Select({});
+    SelectMembers({});
     EXPECT_TRUE(Enabled(cmd::GroupSettings));
 }
 
 TEST_F(GroupCommands, AddGroupIsOneStepThatPutsTheSelectionInTheNewGroup) {
-    Select({1, 3});
+    SelectMembers({1, 3});
     ASSERT_TRUE(AddGroupNamed("Posts"));
     EXPECT_EQ(PendingStep(), "Add Group");
     EXPECT_EQ(listener.kinds.size(), 1u);
@@ -83,7 +74,7 @@ TEST_F(GroupCommands, AddGroupIsOneStepThatPutsTheSelectionInTheNewGroup) {
     EXPECT_TRUE(listener.Heard(Change::Attributes)) << "heard as a change to save";
 
     // Members already in a group move to the new one; the group left empty goes.
-    Select({1, 3});
+    SelectMembers({1, 3});
     ASSERT_TRUE(AddGroupNamed("Columns"));
     ASSERT_EQ(Frame().Groups.Count(), 1);
     EXPECT_EQ(Frame().Groups.At(1).Name, "Columns");
@@ -94,10 +85,10 @@ TEST_F(GroupCommands, AddGroupIsOneStepThatPutsTheSelectionInTheNewGroup) {
 }
 
 TEST_F(GroupCommands, ACancelledAddLeavesNoGroupNoRenameAndNoStep) {
-    Select({2});
+    SelectMembers({2});
     ASSERT_TRUE(AddGroupNamed("Beam"));
     const int steps = Steps();
-    Select({1});
+    SelectMembers({1});
     hosts.QueueScript([](TDialog& d) {
         d.UserSelect(ids::List, 0);
         d.UserSetText(ids::Name, "Renamed");
@@ -112,21 +103,21 @@ TEST_F(GroupCommands, ACancelledAddLeavesNoGroupNoRenameAndNoStep) {
 }
 
 TEST_F(GroupCommands, RemoveIsOneStepAndTheLastMemberTakesItsGroupAlong) {
-    Select({1, 2, 3});
+    SelectMembers({1, 2, 3});
     ASSERT_TRUE(AddGroupNamed("Frame"));
-    Select({2});
+    SelectMembers({2});
     ASSERT_TRUE(Run(cmd::RemoveFromGroup));
     EXPECT_EQ(PendingStep(), "Remove From Group");
     EXPECT_EQ(listener.kinds.size(), 1u);
     EXPECT_EQ(GroupNumbers(), (std::vector<int32_t>{1, 0, 1}));
 
     const int steps = Steps();
-    Select({2});
+    SelectMembers({2});
     EXPECT_FALSE(Run(cmd::RemoveFromGroup)) << "no selected member is in a group";
     EXPECT_EQ(Steps(), steps);
     EXPECT_TRUE(listener.kinds.empty());
 
-    Select({1, 3});
+    SelectMembers({1, 3});
     ASSERT_TRUE(Run(cmd::RemoveFromGroup));
     EXPECT_EQ(Frame().Groups.Count(), 0);
     ASSERT_TRUE(document.UndoEdit());
@@ -135,10 +126,10 @@ TEST_F(GroupCommands, RemoveIsOneStepAndTheLastMemberTakesItsGroupAlong) {
 }
 
 TEST_F(GroupCommands, SettingsAreAStepOnlyWhenANameOrColourChanged) {
-    Select({2});
+    SelectMembers({2});
     ASSERT_TRUE(AddGroupNamed("Beam"));
     const int steps = Steps();
-    Select({});
+    SelectMembers({});
     Answer();
     EXPECT_FALSE(Run(cmd::GroupSettings)) << "OK with nothing changed";
     Answer({{ids::Name, "Ridge beam"}}, false);
@@ -172,7 +163,7 @@ TEST_F(GroupCommands, TheMembershipCommandsPutTheCurrentStepsActivityBack) {
     for (int command : {cmd::AddGroup, cmd::RemoveFromGroup}) {
         SCOPED_TRACE(command);
         Frame().Members.At(3).MemberFlags &= static_cast<uint16_t>(~MemberFlag::Inactive);
-        Select({3});
+        SelectMembers({3});
         if (command == cmd::AddGroup) Answer();
         ASSERT_TRUE(Run(command));
         EXPECT_TRUE(Frame().Members.At(3).MemberFlags & MemberFlag::Inactive) << "member 3 is out in step 2";
