@@ -56,7 +56,11 @@ void TColourBox::Paint() {
     const TIntRect client = ClientRect();
     dc->SetTextColour(ColourBlack);
     dc->FrameRect(client);
-    dc->FillRectColour({client.left + 1, client.top + 1, client.right - 1, client.bottom - 1}, colour);
+    PaintInside(*dc, client);
+}
+
+void TColourBox::PaintInside(TDrawTarget& dc, const TIntRect& client) {
+    dc.FillRectColour({client.left + 1, client.top + 1, client.right - 1, client.bottom - 1}, colour);
 }
 
 TColourPickerDialog::TColourPickerDialog(TNamedColourList& list) : TDialog(ids::kTemplate), caller_(list) {

@@ -13,6 +13,8 @@
 
 namespace bw {
 
+class TDrawTarget;
+
 struct TNamedColour {
     std::string name;
     TColour colour{0, 0, 0, 0};
@@ -59,7 +61,12 @@ public:
 class TColourBox : public TUserControl {
 public:
     TColour colour{0, 0, 0, 0};
+    // The frame, then the inside; the context's pen and colours are put back.
     void Paint() override;
+
+protected:
+    // Draws inside the frame of the client rectangle; the box fills it with its colour.
+    virtual void PaintInside(TDrawTarget& dc, const TIntRect& client);
 };
 
 class TColourPickerDialog : public TDialog {

@@ -128,6 +128,15 @@ public:
     int RebuildJointLinks();
     int RebuildDesignMemberLinks();
     int RebuildGroupLinks();
+    // ---- user groups (a member belongs to one group at most)
+    // True, with g the member's group, when it has one.
+    bool MemberGroup(int m, int& g) const;
+    // The member leaves its group's list (the first mention) and joins group g's list,
+    // unless it is there already; its group number becomes g.
+    void AssignMemberToGroup(int m, int g);
+    // Every member of selection set s leaves its group, then the links are rebuilt (a group
+    // left empty goes). True when any member left a group.
+    bool RemoveSetFromGroups(int s);
     int AssignLinkedJoints(const TLinkGroupList& other);
     int SetLinkGroupEntry(int master, const std::array<int32_t, 6>& flags, int joint);
 

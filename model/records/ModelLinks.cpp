@@ -3,6 +3,7 @@
 #include <new>
 
 #include "model/records/FrameModel.h"
+#include "model/records/ModelSelection.h"
 #include "platform/BusyInput.h"
 
 namespace bw {
@@ -72,6 +73,33 @@ int TFrameModel::RebuildGroupLinks() {
             if (m >= 1 && m <= Members.Count()) Members.At(m).GroupNumber = g;
     }
     return 1;
+}
+
+bool TFrameModel::MemberGroup(int m, int& g) const {
+    g = Members.At(m).GroupNumber;
+    return g > 0;
+}
+
+void TFrameModel::AssignMemberToGroup(int m, int g) {
+    TMember& member = Members.At(m);
+    if (member.GroupNumber >= 1 && member.GroupNumber <= Groups.Count())
+        Groups.At(member.GroupNumber).MemberNumbers.RemoveNumber(m, false);
+    member.GroupNumber = g;
+    TIntList& members = Groups.At(g).MemberNumbers;
+    int at = 0;
+    if (!members.Find(1, m, at) && !members.Add(m)) Groups.RecordOutOfMemory();
+}
+
+bool TFrameModel::RemoveSetFromGroups(int s) {
+    const TModelSelection selection(*this);
+    bool removed = false;
+    for (int m = Members.Count(); m >= 1; --m) {
+        const int g = Members.At(m).GroupNumber;
+        if (g >= 1 && g <= Groups.Count() && selection.IsMemberInSet(m, s))
+            removed = Groups.At(g).MemberNumbers.RemoveNumber(m, false) || removed;
+    }
+    RebuildGroupLinks();
+    return removed;
 }
 
 int TFrameModel::AssignLinkedJoints(const TLinkGroupList& other) {

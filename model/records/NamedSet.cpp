@@ -131,13 +131,6 @@ bool TLinkGroup::Read(TBinaryDataFile& file, int version) {
     return true;
 }
 
-TLinkGroupList::NameCheck TLinkGroupList::CheckName(const std::string& name, int except) const {
-    if (name.empty()) return NameCheck::Empty;
-    for (int g = 1; g <= Count(); ++g)
-        if (g != except && At(g).Name == name) return NameCheck::Used;
-    return NameCheck::Fine;
-}
-
 bool TLinkGroup::Write(TBinaryDataFile& file) const {
     file.WriteText32(Name);
     for (const int32_t flag : Dof) file.WriteByte(flag != 0 ? 1 : 0);
@@ -147,6 +140,14 @@ bool TLinkGroup::Write(TBinaryDataFile& file) const {
     for (const int32_t j : JointNumbers)
         if (file.WriteLong(j) != 0) break;
     return file.GetFirstError() == 0;
+}
+
+bool TGroupList::AddGroup(int& position) {
+    TGroup group;
+    group.Name = GetStrMenuText(texts::DocumentTexts::Group) + std::to_string(Count() + 1);
+    if (!Add(group)) return false;
+    position = Count();
+    return true;
 }
 
 }  // namespace bw

@@ -105,10 +105,22 @@ public:
     bool Write(TBinaryDataFile& file) const override { return WriteMemberSet(*this, file); }
 };
 
+enum class TSetNameCheck { Fine, Empty, Used };
+
 template <class T>
 class TNamedSetList : public TRecordList<T> {
 public:
     explicit TNamedSetList(TFrameModel& model) : Model(model) {}
+
+    using NameCheck = TSetNameCheck;
+    // A name must not be empty nor equal, letter case and all, another set's name
+    // (set `except` is not compared).
+    NameCheck CheckName(const std::string& name, int except = 0) const {
+        if (name.empty()) return NameCheck::Empty;
+        for (int s = 1; s <= this->Count(); ++s)
+            if (s != except && this->At(s).Name == name) return NameCheck::Used;
+        return NameCheck::Fine;
+    }
 
     virtual void DeleteJoint(int32_t j) { ForwardDeleteJoint(j); }
     virtual void RemoveJoint(int32_t j, bool renumber) {
@@ -136,16 +148,15 @@ public:
 class TLinkGroupList : public TNamedSetList<TLinkGroup> {
 public:
     using TNamedSetList::TNamedSetList;
-
-    enum class NameCheck { Fine, Empty, Used };
-    // A name must not be empty nor equal, letter case and all, another group's name
-    // (group `except` is not compared).
-    NameCheck CheckName(const std::string& name, int except = 0) const;
 };
 
 class TGroupList : public TNamedSetList<TGroup> {
 public:
     using TNamedSetList::TNamedSetList;
+
+    // Appends a group named "Group" and its position (whatever other groups are called),
+    // in black; false, with the out-of-memory code recorded, when the list cannot grow.
+    bool AddGroup(int& position);
 };
 
 }  // namespace bw

@@ -153,8 +153,8 @@ TAppBase::TAppBase()
 
 void TAppBase::AddFrameMenuTables() {
     for (TCommandTable table : {jointCommands_.Table(), memberCommands_.Table(), designMemberCommands_.Table(),
-                                memberSheetCommands_.Table(), geometryCommands_.Table(), generateCommands_.Table(),
-                                toolCommands_.Table()})
+                                groupCommands_.Table(), memberSheetCommands_.Table(), geometryCommands_.Table(),
+                                generateCommands_.Table(), toolCommands_.Table()})
         AddTable(std::move(table));
 }
 

@@ -25,6 +25,7 @@
 #include "commands/edit/SectionCommands.h"
 #include "commands/design/DesignCommands.h"
 #include "commands/frame/DesignMemberCommands.h"
+#include "commands/frame/GroupCommands.h"
 #include "commands/frame/MemberCommands.h"
 #include "commands/geometry/GeometryCommands.h"
 #include "commands/geometry/ToolCommands.h"
@@ -227,6 +228,7 @@ private:
                                   symbols_};
     TMemberCommands memberCommands_{document_.Data()};
     TDesignMemberCommands designMemberCommands_{document_.Data(), windowState_};
+    TGroupCommands groupCommands_{document_.Data()};
     TDesignCommands designCommands_{document_, windowState_};
     TIncrementMenuList incrementMenu_{document_.Data()};
     TGeometryCommands geometryCommands_{document_.Data()};

@@ -14,4 +14,11 @@ TCommandMap Rows(Commands& commands) {
     return rows;
 }
 
+// The row's update enables the command.
+inline bool Enabled(const TCommandMap& rows, int command) {
+    TCommandUI ui;
+    EXPECT_TRUE(rows.Update(command, ui)) << "no row for " << command;
+    return ui.enabled;
+}
+
 }  // namespace bw::test

@@ -4,11 +4,13 @@
 // or cancelled command left model and history as they were.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "document/ModelDocument.h"
+#include "model/records/ModelSelection.h"
 #include "tests/dialogs/DialogsFixture.h"
 #include "tests/support/EditingTest.h"
 
@@ -44,6 +46,13 @@ protected:
             for (const auto& [id, text] : fields) d.UserSetText(id, text);
             if (ok) d.UserOk();
         });
+    }
+    // The Frame window's selection becomes exactly these members; the notifications heard
+    // so far are forgotten.
+    void SelectMembers(std::initializer_list<int> members) {
+        TSelectionEdit(Frame()).ClearSet(1);
+        for (int m : members) TSelectionEdit(Frame()).AddMemberToSet(m, 1);
+        listener.kinds.clear();
     }
     // A refused or cancelled command: no step, no notification, nothing of the model changed.
     void ExpectUntouched(int joints, int members) {

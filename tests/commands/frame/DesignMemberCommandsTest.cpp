@@ -25,16 +25,7 @@ protected:
         m.AddMember(2, 3);
         m.AddMember(3, 4);
     }
-    void Select(std::initializer_list<int> members) {
-        TSelectionEdit(Frame()).ClearSet(1);
-        for (int m : members) TSelectionEdit(Frame()).AddMemberToSet(m, 1);
-        listener.kinds.clear();
-    }
-    bool Enabled(int command) {
-        TCommandUI ui;
-        EXPECT_TRUE(rows.Update(command, ui));
-        return ui.enabled;
-    }
+    bool Enabled(int command) { return test::Enabled(rows, command); }
 
     TWindowState windows{document};
     TDesignMemberCommands commands{document, windows};
@@ -42,25 +33,25 @@ protected:
 };
 
 TEST_F(DesignMemberCommands, GroupNeedsTwoSelectedMembersUngroupOne) {
-    Select({});
+    SelectMembers({});
     EXPECT_FALSE(Enabled(cmd::GroupMembers));
     EXPECT_FALSE(Enabled(cmd::UngroupMembers));
-    Select({2});
+    SelectMembers({2});
     EXPECT_FALSE(Enabled(cmd::GroupMembers));
     EXPECT_TRUE(Enabled(cmd::UngroupMembers));
-    Select({1, 2});
+    SelectMembers({1, 2});
     EXPECT_TRUE(Enabled(cmd::GroupMembers));
     EXPECT_FALSE(rows.Has(cmd::MemberLabels));
 }
 
 TEST_F(DesignMemberCommands, GroupAndUngroupAreOneNamedStepEach) {
-    Select({1, 2});
+    SelectMembers({1, 2});
     ASSERT_TRUE(commands.Run(cmd::GroupMembers));
     EXPECT_EQ(PendingStep(), "Add Design Member");
     ASSERT_EQ(Frame().DesignMembers.Count(), 1);
     EXPECT_EQ(Frame().DesignMembers.At(1).Name, "D1");
     EXPECT_EQ(listener.kinds.size(), 1u);
-    Select({2});
+    SelectMembers({2});
     ASSERT_TRUE(commands.Run(cmd::UngroupMembers));
     EXPECT_EQ(PendingStep(), "Delete Design Members");
     EXPECT_EQ(Frame().DesignMembers.Count(), 0);
@@ -70,12 +61,12 @@ TEST_F(DesignMemberCommands, GroupAndUngroupAreOneNamedStepEach) {
 }
 
 TEST_F(DesignMemberCommands, ARefusalShowsItsMessageAndLeavesTheHistory) {
-    Select({2, 3});  // they meet at a right angle
+    SelectMembers({2, 3});  // they meet at a right angle
     EXPECT_FALSE(commands.Run(cmd::GroupMembers));
     EXPECT_EQ(Messages(), std::vector<std::string>{"All members in a design member must be collinear"});
     ExpectUntouched(4, 3);
     EXPECT_EQ(Frame().DesignMembers.Count(), 0);
-    Select({3});
+    SelectMembers({3});
     EXPECT_FALSE(commands.Run(cmd::UngroupMembers));
     EXPECT_EQ(Messages().back(), "No design members selected");
     ExpectUntouched(4, 3);
@@ -84,14 +75,14 @@ TEST_F(DesignMemberCommands, ARefusalShowsItsMessageAndLeavesTheHistory) {
 TEST_F(DesignMemberCommands, ThePlotWindowsPickFollowsItsMemberIntoTheNewEntry) {
     int32_t& picked = windows.PlotSelection().DesignEntry;
     picked = -2;  // member 2 on its own
-    Select({1, 2});
+    SelectMembers({1, 2});
     ASSERT_TRUE(commands.Run(cmd::GroupMembers));
     EXPECT_EQ(picked, 1) << "member 2 now belongs to design member 1";
-    Select({1});
+    SelectMembers({1});
     ASSERT_TRUE(commands.Run(cmd::UngroupMembers));
     EXPECT_EQ(picked, -1) << "the design member's first member stands for it";
     picked = -3;
-    Select({2, 3});
+    SelectMembers({2, 3});
     EXPECT_FALSE(commands.Run(cmd::GroupMembers));
     EXPECT_EQ(picked, -3) << "a refused grouping leaves the pick";
 }
