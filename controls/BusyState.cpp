@@ -120,4 +120,14 @@ void TBusyScope::Poll() {
     if (kind_ != -1) PumpProgress();
 }
 
+TRedrawBusy::TRedrawBusy() : own_(gBusy.active == 0) {
+    if (!own_) return;
+    BeginBusy(0);
+    EnableMouseAbort();
+}
+
+TRedrawBusy::~TRedrawBusy() {
+    if (own_) EndBusy();
+}
+
 }  // namespace bw

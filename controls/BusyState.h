@@ -57,4 +57,18 @@ private:
     int kind_;
 };
 
+// A window's redraw inside the busy state, which Escape or a click stops. A redraw made
+// inside a busy state already under way (a film's frame) belongs to that one: it starts
+// none of its own, so that it neither clears that one's abort nor ends it.
+class TRedrawBusy {
+public:
+    TRedrawBusy();
+    ~TRedrawBusy();
+    TRedrawBusy(const TRedrawBusy&) = delete;
+    TRedrawBusy& operator=(const TRedrawBusy&) = delete;
+
+private:
+    bool own_ = false;
+};
+
 }  // namespace bw

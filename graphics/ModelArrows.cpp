@@ -50,7 +50,8 @@ void DrawProjectedArrow(TDrawTarget& target, const TScreenArrow& a, const TModel
     if (!arrow.drawLabel) return;
     const TColour colour = target.GetTextColour();
     if (arrow.labelColour) target.SetTextColour(*arrow.labelColour);
-    if (arrow.labelBeside) DrawLabelBesideSegment(target, a.start, a.end, arrow.label, arrow.preparedLabel);
+    if (arrow.labelBeside)
+        DrawLabelBesideSegment(target, a.start, a.end, arrow.label, arrow.preparedLabel, arrow.labelPlaces);
     else DrawLabelAlongSegment(target, from, to, arrow.label);
     target.SetTextColour(colour);
 }
@@ -82,6 +83,26 @@ void DrawModelMomentArrow(TDrawTarget& target, const TViewState& state, const TM
     });
 }
 
+TIntPoint TLabelPlaces::Take(const TIntRect& rect, const TIntPoint& step) {
+    // Enough for every support of a long row standing behind one another.
+    constexpr int kMostSteps = 4096;
+    TIntRect at = rect;
+    TIntPoint moved{};
+    for (int n = 0; n < kMostSteps && (step.x != 0 || step.y != 0) && Taken(at); ++n) {
+        OffsetRect(at, step.x, step.y);
+        moved = {moved.x + step.x, moved.y + step.y};
+    }
+    taken_.push_back(at);
+    return moved;
+}
+
+bool TLabelPlaces::Taken(const TIntRect& rect) const {
+    TIntRect common;
+    for (const TIntRect& r : taken_)
+        if (OverlapRects(r, rect, common)) return true;
+    return false;
+}
+
 void DrawLabelAlongSegment(TDrawTarget& target, const TIntPoint& start, const TIntPoint& end,
                            const std::string& text) {
     if (text.empty()) return;
@@ -100,7 +121,7 @@ void DrawLabelAlongSegment(TDrawTarget& target, const TIntPoint& start, const TI
 }
 
 void DrawLabelBesideSegment(TDrawTarget& target, const TIntPoint& start, const TIntPoint& end,
-                            const std::string& text, const TPreparedText* prepared) {
+                            const std::string& text, const TPreparedText* prepared, TLabelPlaces* places) {
     if (text.empty()) return;
     const int gap = PointsToPixelsX(&target, kLabelGapPoints);
     const int width = prepared ? prepared->Width() : target.GetTextWidth(text);
@@ -112,7 +133,19 @@ void DrawLabelBesideSegment(TDrawTarget& target, const TIntPoint& start, const T
     TIntRect area = target.GetClipRect();
     if (area.right <= area.left) area = target.GetClientRect();
     if (area.right > area.left) left = std::max(area.left, std::min(left, area.right - width));
-    const int baseline = end.y + (metrics.ascent - metrics.descent) / 2;
+    int baseline = end.y + (metrics.ascent - metrics.descent) / 2;
+    if (places) {
+        // One label's size along the segment: its height along one that runs up, its width
+        // and the gap along one that runs across.
+        const double length = std::hypot(double(dx), double(dy));
+        const double ux = length > 0.0 ? dx / length : 0.0, uy = length > 0.0 ? dy / length : -1.0;
+        const double size = std::fabs(uy) * (metrics.ascent + metrics.descent + 1) + std::fabs(ux) * (width + gap);
+        const TIntPoint step{RoundToInt(ux * size), RoundToInt(uy * size)};
+        const TIntPoint moved =
+            places->Take({left, baseline - metrics.ascent, left + width, baseline + metrics.descent}, step);
+        left += moved.x;
+        baseline += moved.y;
+    }
     if (!prepared) {
         target.DrawTextAt(left, baseline, text);
         return;

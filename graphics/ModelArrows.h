@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/geometry/PlaneGeometry.h"
 #include "core/geometry/Vector3D.h"
@@ -26,6 +27,21 @@ struct TScreenArrow {
 TScreenArrow ProjectModelArrow(const TViewState& state, const TPoint3D& p, TPoint3D v, int minimumPoints,
                                int maximumPoints, bool reverse, const TDrawTarget* device);
 
+// The labels written so far in one pass, so that the next is written where it overprints
+// none of them.
+class TLabelPlaces {
+public:
+    // `rect` moved on by `step` as often as it takes to overprint no label taken (a step
+    // of zero length or a long row of labels ends the search), then taken; the offset it
+    // was moved by.
+    TIntPoint Take(const TIntRect& rect, const TIntPoint& step);
+
+private:
+    bool Taken(const TIntRect& rect) const;
+
+    std::vector<TIntRect> taken_;
+};
+
 // A force or moment arrow to draw: from `base` along `vector`, its screen length held
 // between the two lengths in points; the head as `TDrawTarget::DrawArrowPacked` takes it.
 struct TModelArrow {
@@ -46,6 +62,9 @@ struct TModelArrow {
     std::optional<TColour> labelColour;
     // Drawn from the far end back to the base.
     bool towardsBase = false;
+    // A label beside the arrow moves on along it, away from the base, clear of the labels
+    // of the pass written before it (those of supports standing behind one another).
+    TLabelPlaces* labelPlaces = nullptr;
 };
 
 // Nothing for a zero vector, or when neither end is visible on the target.
@@ -60,8 +79,10 @@ void DrawLabelAlongSegment(TDrawTarget& target, const TIntPoint& start, const TI
 // The text level beside the end of a screen segment, clear of the segment: beyond the end
 // of a segment that runs more across than up, to the right of the end of one that runs
 // more up, centred on the end's height either way, moved in from the window's edge to be
-// read whole. A prepared text, when given, is the text made ready.
+// read whole; with `places`, moved on along the segment clear of the labels taken there. A
+// prepared text, when given, is the text made ready.
 void DrawLabelBesideSegment(TDrawTarget& target, const TIntPoint& start, const TIntPoint& end,
-                            const std::string& text, const TPreparedText* prepared = nullptr);
+                            const std::string& text, const TPreparedText* prepared = nullptr,
+                            TLabelPlaces* places = nullptr);
 
 }  // namespace bw

@@ -3,7 +3,11 @@
 namespace plat {
 
 int64_t HeadlessBusyInput::SteadyMilliseconds() {
-    if (manual_) return now_;
+    if (manual_) {
+        const int64_t now = now_;
+        now_ += step_;
+        return now;
+    }
     return std::chrono::duration_cast<std::chrono::milliseconds>(
                std::chrono::steady_clock::now().time_since_epoch())
         .count();

@@ -25,6 +25,9 @@ public:
     // A manual clock: from the first call on, time moves only by Advance.
     void UseManualClock(int64_t start = 0) { manual_ = true; now_ = start; }
     void Advance(int64_t ms) { now_ += ms; }
+    // Each reading of the manual clock moves it on by `ms` afterwards: a long operation's
+    // time passing while it works.
+    void AdvanceOnEveryReading(int64_t ms) { step_ = ms; }
     void PressKey(int key) { keys_.push_back(key); }
     void Click() { click_ = true; }
 
@@ -39,6 +42,7 @@ public:
 private:
     bool manual_ = false;
     int64_t now_ = 0;
+    int64_t step_ = 0;
     std::deque<int> keys_;
     bool click_ = false;
 };

@@ -56,6 +56,22 @@ TPictureAnchor TDiagramTable::PictureAnchor(int kind, int projection) const {
     return k && InProjectionRange(projection) ? k->slots[projection - 1].anchor : TPictureAnchor{};
 }
 
+void TDiagramTable::MarkStopped(int kind, int projection, const TViewAngles& angles) {
+    TDiagramKindRecord* k = Kind(kind);
+    if (!k || !InProjectionRange(projection)) return;
+    TDiagramSlot& slot = k->slots[projection - 1];
+    slot.stopped = true;
+    slot.anchor.angles = angles;
+}
+
+bool TDiagramTable::Stopped(int kind, int projection, const TViewAngles& angles) const {
+    const TDiagramKindRecord* k = Kind(kind);
+    if (!k || !InProjectionRange(projection)) return false;
+    const TDiagramSlot& slot = k->slots[projection - 1];
+    // A turn of the 3D view asks for a picture of its own.
+    return slot.stopped && (projection != k3DView || slot.anchor.angles == angles);
+}
+
 void TDiagramTable::SetLabel(int kind, int i, int elementKind, int number, double value) {
     TDiagramKindRecord* k = Kind(kind);
     if (!k || i < 1) return;
@@ -100,6 +116,7 @@ void TDiagramTable::ClearKind(int kind, int projection, bool all) {
     for (int p = 1; p <= kProjectionTypeCount; ++p) {
         if (!all && p != projection) continue;
         TDiagramSlot& slot = k->slots[p - 1];
+        slot.stopped = false;
         if (!slot.picture) continue;
         slot.picture.reset();
         k->points[p - 1].clear();

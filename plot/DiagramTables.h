@@ -42,6 +42,9 @@ struct TPictureAnchor {
 struct TDiagramSlot {
     std::unique_ptr<TgmPicture> picture;
     TPictureAnchor anchor;
+    // The user stopped the slot's recording (under anchor.angles in 3D): it is not
+    // recorded again on every repaint, only once the slot is cleared.
+    bool stopped = false;
 };
 
 struct TDiagramKindRecord {
@@ -67,6 +70,10 @@ public:
     TgmPicture* SetPicture(int kind, int projection, std::unique_ptr<TgmPicture> picture);
     void SetPictureAnchor(int kind, int projection, const TPictureAnchor& anchor);
     TPictureAnchor PictureAnchor(int kind, int projection) const;
+    // The slot's recording was stopped by the user under the 3D view's `angles`; the
+    // mark holds for that projection (in 3D for those angles) until the slot is cleared.
+    void MarkStopped(int kind, int projection, const TViewAngles& angles);
+    bool Stopped(int kind, int projection, const TViewAngles& angles) const;
 
     // Item i (1-based) of the kind's labels or of a projection's points; the list grows
     // to hold it.
@@ -78,7 +85,8 @@ public:
     void ClearPoints(int kind, int projection);
 
     // Frees the pictures of one projection (or, with `all`, of every projection, and
-    // empties the labels and points); the labels go too once no picture of the kind is left.
+    // empties the labels and points) and their stopped marks; the labels go too once no
+    // picture of the kind is left.
     void ClearKind(int kind, int projection, bool all);
     void Clear();
 

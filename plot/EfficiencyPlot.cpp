@@ -13,6 +13,7 @@
 #include "plot/OverlayValues.h"
 #include "plot/PlotState.h"
 #include "resources/StringIds.h"
+#include "results/ResultKeyNames.h"
 #include "results/ResultsStore.h"
 #include "views/DrawHelpers.h"
 
@@ -26,6 +27,7 @@ constexpr int kMinimumLineWidth = 2;
 
 // The record of entry position p when it holds a value of the kind, else none.
 const TDesignRecord* RecordWithKind(const TFrameModel& model, int p, int kind) {
+    if (p < 1 || p > model.DesignEntries.Count()) return nullptr;
     const int slot = model.DesignData.SlotOf(TDesignEntries(model).RepresentativeMember(p));
     if (slot <= 0) return nullptr;
     const TDesignRecord& record = model.DesignData.Records.At(slot);
@@ -97,6 +99,23 @@ void DrawEfficiencyPlot(const TPlotDrawing& drawing, TDrawTarget& dc, const TVie
         dc.LineTo(bar.right - 2, bar.top + 1);
     }
     DrawEfficiencyKey(dc, bar, shown.kindName);
+}
+
+std::string EfficiencyTipText(const TFrameModel& model, int member, int kind) {
+    const TIntList& entryOf = model.DesignEntries.MemberEntry;
+    if (model.DesignDataOn == 0 || member < 1 || member > entryOf.Count() || kind < 0 ||
+        kind >= TDesignRecord::kCheckKinds)
+        return {};
+    const TDesignRecord* record = RecordWithKind(model, entryOf.At(member), kind);
+    if (!record) return {};
+    const int percent = record->Efficiency[static_cast<std::size_t>(kind)];
+    std::string text = ": " + (IsUnworkedPercent(percent) ? GetStrMenuText(texts::EfficiencyTexts::Incomplete)
+                                                          : std::to_string(percent) +
+                                                                GetStrMenuText(texts::PlotWindowTexts::Efficient));
+    int subKind = 0, index = 0;
+    if (record->GetGoverningCase(kind, model.LoadCases.Count(), subKind, index))
+        text += ", " + GetResultKeyName(model, ResultKey{0, subKind, index}, false);
+    return text;
 }
 
 void DrawEfficiencyKey(TDrawTarget& dc, const TIntRect& bar, const std::string& kindName) {

@@ -11,6 +11,7 @@
 
 namespace bw {
 
+class TFrameModel;
 class TViewState;
 
 constexpr TColour kEfficiencyLowColour{0, 0, 0xFFFF, 0};
@@ -33,6 +34,11 @@ struct TEfficiencyShown {
 // the colour bar and its key in the plot's bar rectangle.
 void DrawEfficiencyPlot(const TPlotDrawing& drawing, TDrawTarget& dc, const TViewState& view,
                         const TEfficiencyShown& shown);
+// What the tip over member m adds while check kind `kind` is shown: ": 87% Efficient" and
+// ", " with the governing case's name when the record names one; nothing when the
+// member's entry holds no value of the kind.
+std::string EfficiencyTipText(const TFrameModel& model, int member, int kind);
+
 // "100%" and "0" at the bar's top and bottom, the kind's name and "Efficiency" at its
 // middle, all to its left.
 void DrawEfficiencyKey(TDrawTarget& dc, const TIntRect& bar, const std::string& kindName);

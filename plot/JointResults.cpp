@@ -123,6 +123,9 @@ void DrawSupportReactions(const TPlotDrawing& drawing, TDrawTarget& dc, const TV
     if (texts) texts->UseKey(dc);
     // Each support's six labels keep their places among the texts while it stays a support.
     int support = 0;
+    // Supports standing behind one another in a plane view write their values one beyond
+    // the other along the arrows, not over each other.
+    TLabelPlaces places;
     for (int j : SupportJoints(model)) {
         ++support;
         if (!drawing.JointShown(j) || IsInactive(model, j)) continue;
@@ -144,6 +147,7 @@ void DrawSupportReactions(const TPlotDrawing& drawing, TDrawTarget& dc, const TV
             arrow.drawLabel = true;
             arrow.labelBeside = true;
             arrow.labelColour = valueColour;
+            arrow.labelPlaces = &places;
             if (i <= 3) DrawForceArrow(dc, view, arrow);
             else DrawMomentArrow(dc, view, arrow, value > 0.0, momentArcs);
         }

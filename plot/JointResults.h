@@ -34,7 +34,8 @@ bool JointReactions(const TPlotDrawing& drawing, int joint, double reactions[6])
 // A reaction component's value (1-3 forces, 4-6 moments) in its display unit.
 std::string JointResultText(int component, double value, const TNumericsFormat& numbers);
 
-// Every visible, active support and spring joint's reaction arrows and values.
+// Every visible, active support and spring joint's reaction arrows and values, each value
+// moved on along its arrow clear of the values written before it.
 void DrawSupportReactions(const TPlotDrawing& drawing, TDrawTarget& dc, const TViewState& view);
 // Each visible joint's dx, dy and dz beside it.
 void DrawJointDisplacementTexts(const TPlotDrawing& drawing, TDrawTarget& dc, const TViewState& view);

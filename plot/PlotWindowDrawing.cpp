@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "controls/BusyState.h"
+#include "controls/Progress.h"
 #include "graphics/DrawScopes.h"
 #include "graphics/ViewExtents.h"
 #include "graphics/ViewState.h"
@@ -59,6 +60,7 @@ bool RecordDiagramPicture(TPlotDrawing& drawing, TDrawTarget& dc, const TViewSta
     table->ClearKind(kind, projection, false);
     TgmPicture* picture = table->SetPicture(kind, projection, std::make_unique<TDiagramPicture>());
     if (!picture) return false;
+    const TStatusMessage wait({});
 
     // The model fills the picture's space in the view's projection and turn.
     TViewState space = view;
@@ -98,9 +100,11 @@ bool RecordDiagramPicture(TPlotDrawing& drawing, TDrawTarget& dc, const TViewSta
     plot.DiagramHeight = savedHeight;
     plot.StandardDiagramHeight = savedStandard;
     drawing.penScale = savedPenScale;
-    // A picture the user stopped holds only part of the frame: it is not kept.
+    // A picture the user stopped holds only part of the frame: it is not kept, nor made
+    // again at the next repaint.
     if (!recorded || IsAborted()) {
         table->ClearKind(kind, projection, false);
+        if (recorded) table->MarkStopped(kind, projection, view.Angles());
         return false;
     }
     return true;
@@ -154,6 +158,7 @@ void DrawPlotDiagrams(TPlotDrawing& drawing, TDrawTarget& dc, const TViewState& 
         }
         if (IsAborted()) continue;
         if (!DrawCachedDiagram(drawing, dc, view, kind)) {
+            if (drawing.table && drawing.table->Stopped(kind, projection, view.Angles())) continue;
             if (!RecordDiagramPicture(drawing, dc, view, box, kind)) continue;
             DrawCachedDiagram(drawing, dc, view, kind);
         }

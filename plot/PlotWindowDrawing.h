@@ -38,9 +38,10 @@ private:
 TDiagramTable* ShownDiagramTable(TPlotState& plot, const TFrameModel& model, const TResultsStore& store,
                                  const ResultKey& key);
 
-// Records the kind's picture for the view's projection into the case's table: false
-// when there is no table, the picture could not be made, or the user aborted (the slot is
-// then freed, so that a partial diagram is never replayed).
+// Records the kind's picture for the view's projection into the case's table, with
+// "Please wait..." in the status bar: false when there is no table, the picture could not
+// be made, or the user aborted (the slot is then freed, so that a partial diagram is never
+// replayed, and marked stopped).
 bool RecordDiagramPicture(TPlotDrawing& drawing, TDrawTarget& dc, const TViewState& view, const TModelBox& box,
                           int kind);
 // Where the slot's logical space lies on the screen of the view; false when the slot's
@@ -49,9 +50,9 @@ bool CachedPictureMapping(const TPlotDrawing& drawing, const TViewState& view, i
 // Replays the kind's picture through the view; false when it is missing or stale.
 bool DrawCachedDiagram(const TPlotDrawing& drawing, TDrawTarget& dc, const TViewState& view, int kind);
 
-// The diagrams of the shown components (none over solids), their labels when the
-// plot-label switch is on, the reactions unless the case is a mode shape, and the
-// overlay's colour bar unless the solids show the overlay.
+// The diagrams of the shown components (none over solids, none whose recording the user
+// stopped), their labels when the plot-label switch is on, the reactions unless the case
+// is a mode shape, and the overlay's colour bar unless the solids show the overlay.
 void DrawPlotDiagrams(TPlotDrawing& drawing, TDrawTarget& dc, const TViewState& view, const TModelBox& box);
 
 }  // namespace bw

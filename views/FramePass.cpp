@@ -14,22 +14,6 @@
 
 namespace bw {
 
-namespace {
-
-// The busy state of a redraw: a click or Escape stops it.
-class TRedrawBusy {
-public:
-    TRedrawBusy() {
-        BeginBusy(0);
-        EnableMouseAbort();
-    }
-    ~TRedrawBusy() { EndBusy(); }
-    TRedrawBusy(const TRedrawBusy&) = delete;
-    TRedrawBusy& operator=(const TRedrawBusy&) = delete;
-};
-
-}  // namespace
-
 void DrawFramePass(TDrawTarget& dc, const TModelScene& scene, const TSymbolList& symbols,
                    const TFramePassHooks& hooks) {
     const TDisplayFlags& flags = scene.flags;

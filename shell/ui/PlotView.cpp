@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "controls/BusyState.h"
 #include "controls/MouseKeys.h"
 #include "controls/RectTracker.h"
 #include "core/strings/StringLists.h"
@@ -31,6 +32,7 @@
 #include "shell/ui/ChildFrame.h"
 #include "shell/ui/MenuManager.h"
 #include "plot/PlotHelpers.h"
+#include "views/FrameMarks.h"
 #include "views/HoverTexts.h"
 #include "views/ModelFilms.h"
 #include "views/ModelTexts.h"
@@ -115,6 +117,8 @@ std::string BWPlotView::Caption() const {
 void BWPlotView::DrawModel(TDrawTarget& dc) {
     TViewState* state = State();
     if (!state) return;
+    // Escape or a click stops a long redraw (the first recording of a large frame's diagram).
+    const TRedrawBusy busy;
     TModelDocument& document = Document();
     ValidateViewMode(WindowState().PlotState(), document.Model());
     // The caption reads the results (a time-history step's name): once for title and page.
@@ -152,6 +156,10 @@ void BWPlotView::DrawModel(TDrawTarget& dc) {
         drawing->solids = scene.rendered && render.RenderMembers != 0;
         drawing->solidsShowOverlay = drawing->solids && render.UseShading != 0;
         DrawPlotDiagrams(*drawing, dc, *state, box);
+        // The restraints stand on the members as they are, not on their deflected shape.
+        if (WindowState().DisplayFlags().lateralRestraints != 0 && plot.ShownDiagramKind != kDeflectionDiagram &&
+            document.ShownKey().kind != 1 && !drawing->solids)
+            DrawLateralRestraints(dc, scene, false);
     });
     Painter().SetSolidShape(nullptr);
 }
@@ -440,6 +448,8 @@ std::string BWPlotView::MemberName(int member, int flag, int x, int y) const {
     const std::string base = BWThreeDView::MemberName(member, flag, x, y);
     TModelDocument& document = Document();
     const TPlotState& plot = WindowState().PlotState();
+    if (ShowsEfficiency(plot) && plot.ViewMode == PlotViewMode::Structure)
+        return base + EfficiencyTipText(document.Model(), member, plot.ShownEfficiencyKind);
     const TViewState* state = State();
     if (!state || !document.Results().ResultsUsable(document.ShownKey()) || plot.ShownDiagramKind <= 0 ||
         plot.ViewMode != 0)

@@ -140,5 +140,37 @@ TEST_F(Busy, ScopeWithKindMinusOneHoldsNoState) {
     EXPECT_EQ(BusyState().kind, -1);
 }
 
+// A redraw stops at a click as at Escape; one drawn inside a film's busy state (the
+// film's frames) leaves that state running with its abort, so that Escape still stops the
+// film after its first frame.
+TEST_F(Busy, ARedrawStopsAtAClickAndLeavesAnOuterBusyStateAsItWas) {
+    {
+        const TRedrawBusy redraw;
+        EXPECT_EQ(BusyState().active, 1);
+        input.Click();
+        input.Advance(400);
+        PumpProgress();
+        EXPECT_EQ(IsAborted(), 1);
+    }
+    EXPECT_EQ(BusyState().active, 0);
+    EXPECT_EQ(IsAborted(), 0);
+
+    BeginBusy(5);
+    {
+        const TRedrawBusy frame;
+        input.Click();
+        input.Advance(400);
+        PumpProgress();
+        EXPECT_EQ(IsAborted(), 0) << "the film takes no clicks unless it asked for them";
+        input.PressKey(kEscape);
+        input.Advance(400);
+        PumpProgress();
+    }
+    EXPECT_EQ(BusyState().active, 1);
+    EXPECT_EQ(BusyState().kind, 5);
+    EXPECT_EQ(IsAborted(), 1) << "the Escape of a frame stops the film";
+    EndBusy();
+}
+
 }  // namespace
 }  // namespace bw

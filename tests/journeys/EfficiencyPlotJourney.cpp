@@ -3,14 +3,18 @@
 // code's check kinds (18 under AS4100, 12 once Design > Steel Code > ASD is chosen), "Overall"
 // colours each entry by its efficiency with the colour bar and its key beside, and Find
 // (Ctrl+F) with "Overall" > 90 selects the entries above 90 %.
+#include <QApplication>
 #include <QColor>
 #include <QImage>
+#include <QToolTip>
 #include <algorithm>
+#include <cmath>
 
 #include "design/DesignCode.h"
 #include "graphics/RecordingContext.h"
 #include "model/design/DesignData.h"
 #include "model/design/DesignEntries.h"
+#include "model/queries/MemberEnds.h"
 #include "model/records/FrameModel.h"
 #include "model/records/ModelSelection.h"
 #include "plot/PlotState.h"
@@ -133,6 +137,47 @@ TEST_F(EfficiencyPlotJourney, TheEntriesShowTheirEfficiencyAndFindSelectsTheHeav
     for (int p = 1; p <= entries; ++p)
         for (int32_t m : TDesignEntries(Model()).Members(p))
             EXPECT_EQ(selection.IsMemberInSet(m, kFrameWindow), p <= 2) << "entry " << p << " member " << m;
+}
+
+// After Design > Check..., the tip over a member of the efficiency plot gives its entry's
+// value of the shown check kind and the case that governs it. By hand (as the check
+// journey works it): the fixed-base portal's knees carry M = w L^2 / (6 (k + 2)) = 48 kNm
+// under w = 5 kN/m (k = h / L = 0.5), against phi Msx = 0.9 x 260 MPa x 102e3 mm3 =
+// 23.87 kNm of the 150UB14.0: the columns' major section check is 201 %.
+TEST_F(EfficiencyPlotJourney, TheTipAfterACheckNamesTheEfficiencyAndItsGoverningCase) {
+    AnalysedBracedPortal();
+    WhenOpens([this](QWidget& d) { FillCheckDialog(d); });
+    Menu({"Design", "Check..."});
+    ASSERT_TRUE(WaitUntil([this] { return PendingWindows() == 0 && QApplication::activeModalWidget() == nullptr; }));
+    Settle(100);
+    Menu({"Window", "5 Plot"});
+    QWidget& view = View(kPlotWindow);
+    Picture(view);
+    ContextMenu(view, {20, 20}, {"Efficiency", "Bending (Major Section)"});
+    ASSERT_EQ(Windows().PlotState().ShownEfficiencyKind, 1);
+    Picture(view);
+
+    // The left column, member 1, from its foot to its knee.
+    const QPoint a = OnScreen(kPlotWindow, MemberEndPosition(Model(), 1, 1));
+    const QPoint b = OnScreen(kPlotWindow, MemberEndPosition(Model(), 1, 2));
+    const qreal ratio = view.devicePixelRatioF();
+    const QPoint middle(int((a.x() + b.x()) / 2 / ratio), int((a.y() + b.y()) / 2 / ratio));
+    QToolTip::hideText();
+    Hover(view, middle + QPoint(1, 1));
+    Hover(view, middle);
+    ASSERT_TRUE(WaitUntil([] { return QToolTip::isVisible() && !QToolTip::text().isEmpty(); }, 3000));
+    const std::string tip = QToolTip::text().toStdString();
+    QToolTip::hideText();
+
+    const double w = portal.load, L = portal.span, h = portal.height;
+    const double knee = w * L * L / (6 * (h / L + 2));
+    const double phiMs = 0.9 * 260.0 * 102e3 / 1e6;
+    const std::size_t percent = tip.find("% Efficient, ");
+    ASSERT_NE(percent, std::string::npos) << tip;
+    const std::size_t colon = tip.rfind(": ", percent);
+    ASSERT_NE(colon, std::string::npos) << tip;
+    EXPECT_NEAR(std::stod(tip.substr(colon + 2, percent - colon - 2)), knee / phiMs * 100, 1.0) << tip;
+    EXPECT_NE(tip.find(portal.caseName, percent), std::string::npos) << "the governing case: " << tip;
 }
 
 }  // namespace

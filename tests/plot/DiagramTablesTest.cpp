@@ -59,6 +59,25 @@ TEST(DiagramTable, ClearingAllOfAKindEmptiesItsListsAndLeavesOtherKinds) {
     EXPECT_EQ(table.Picture(5, 3), nullptr);
 }
 
+// A recording the user stopped is not made again until its slot is cleared (F7, a
+// settings change, new results); in 3D only for the turn it was stopped under.
+TEST(DiagramTable, AStoppedSlotHoldsUntilClearedAndIn3DForItsTurnOnly) {
+    TDiagramTable table;
+    const TViewAngles turned{10, 20, 0, 0}, other{10, 25, 0, 0};
+    table.MarkStopped(2, kFrontView, turned);
+    table.MarkStopped(2, k3DView, turned);
+    EXPECT_TRUE(table.Stopped(2, kFrontView, other)) << "a plane view has no turn";
+    EXPECT_TRUE(table.Stopped(2, k3DView, turned));
+    EXPECT_FALSE(table.Stopped(2, k3DView, other));
+    EXPECT_FALSE(table.Stopped(1, kFrontView, turned));
+    EXPECT_FALSE(table.Stopped(2, kTopView, turned));
+    table.ClearKind(2, kFrontView, false);
+    EXPECT_FALSE(table.Stopped(2, kFrontView, turned));
+    EXPECT_TRUE(table.Stopped(2, k3DView, turned));
+    table.Clear();
+    EXPECT_FALSE(table.Stopped(2, k3DView, turned));
+}
+
 TEST(DiagramTable, KindsAndProjectionsOutsideTheirRangesAreIgnored) {
     TDiagramTable table;
     EXPECT_EQ(table.NewPicture(0, 1), nullptr);

@@ -228,6 +228,54 @@ TEST_F(PlotWindow, ReactionValuesStandLevelBesideTheirArrowsInTheRampsDeepColour
     }
 }
 
+// Two equal portals, one behind the other: in the front view each foot of the first stands
+// over a foot of the second. Every value is written, none over another, the second
+// support's beyond the first's along the arrow: each foot carries w L / 2 = 12 kN up.
+class PortalsBehindOneAnother : public PlotDrawingFixture {
+protected:
+    void SetUp() override {
+        AnalysisTest::SetUp();
+        const int lc = AddCase();
+        for (const double z : {0.0, 3.0}) {
+            const int a = Joint(0, 4, z), b = Joint(0, 0, z), c = Joint(6, 0, z), d = Joint(6, 4, z);
+            Member(b, a);
+            const int beam = Member(a, d);
+            Member(d, c);
+            Restrain(b, {1, 1, 1, 1, 1, 0});
+            Restrain(c, {1, 1, 1, 1, 1, 0});
+            MemberLoad(lc, beam, 14, 0, 0, -4000.0, -4000.0);
+        }
+        ASSERT_EQ(Analyse(), 0);
+        Show();
+    }
+};
+
+TEST_F(PortalsBehindOneAnother, ReactionValuesOfSupportsInLineOverprintNone) {
+    DrawSupportReactions(drawing, dc, view);
+    const TTextMetrics metrics = dc.GetTextMetrics();
+    std::vector<TIntRect> rects;
+    int upward = 0;
+    for (const TDrawOp& op : OfKind(dc.ops, Kind::Text)) {
+        const TIntPoint p = op.points.at(0);
+        rects.push_back({p.x, p.y - metrics.ascent, p.x + dc.GetTextWidth(op.text), p.y + metrics.descent});
+        upward += op.text == JointResultText(2, 12000.0, numbers) ? 1 : 0;
+    }
+    ASSERT_EQ(rects.size(), 8u) << "the thrust and the vertical reaction at four feet";
+    EXPECT_EQ(upward, 4);
+    for (std::size_t i = 0; i < rects.size(); ++i)
+        for (std::size_t k = i + 1; k < rects.size(); ++k) {
+            TIntRect common;
+            EXPECT_FALSE(OverlapRects(rects[i], rects[k], common)) << "values " << i << " and " << k;
+        }
+    // The vertical arrows point up: the second value stands above the first.
+    const std::vector<TDrawOp> texts = OfKind(dc.ops, Kind::Text);
+    std::vector<int> upwardBaselines;
+    for (const TDrawOp& op : texts)
+        if (op.text == JointResultText(2, 12000.0, numbers) && op.points[0].x < 800) upwardBaselines.push_back(op.points[0].y);
+    ASSERT_EQ(upwardBaselines.size(), 2u);
+    EXPECT_LT(upwardBaselines[1], upwardBaselines[0]);
+}
+
 // The window keeps the values made ready from one redraw to the next: they are written
 // where and as the plain texts are, and a value that changes is made ready again.
 TEST_F(PlotWindow, ReactionValuesKeptByTheWindowAreWrittenAsPlainOnes) {

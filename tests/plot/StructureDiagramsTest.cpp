@@ -178,14 +178,5 @@ TEST_F(StructureDiagrams, ReplaySkipsTheDiagramsOfHiddenMembers) {
     EXPECT_NE(drawing.table->Picture(1, kFrontView), nullptr) << "kept through the masking";
 }
 
-TEST_F(StructureDiagrams, AnAbortedRecordingKeepsNoPicture) {
-    BeginBusy(0);
-    SetAborted(1);
-    EXPECT_FALSE(RecordDiagramPicture(drawing, dc, view, box, 1));
-    EXPECT_EQ(drawing.table->Picture(1, kFrontView), nullptr);
-    EndBusy();
-    ResetBusyState();
-}
-
 }  // namespace
 }  // namespace bw

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -174,6 +175,55 @@ TEST_F(PlotViews, FSevenDrawsTheShownDiagramAfresh) {
     EXPECT_NE(table->Picture(1, kFrontView), nullptr) << "recorded again";
 }
 
+// A user who sees "Please wait..." while the window records a diagram and presses Escape;
+// time passes from then on as the window draws.
+class TEscapeAtPleaseWait : public plat::HeadlessStatusBar {
+public:
+    explicit TEscapeAtPleaseWait(plat::HeadlessBusyInput& input) : input_(input) {}
+    void SetText(const std::string& text) override {
+        HeadlessStatusBar::SetText(text);
+        if (text != "Please wait..." || pressed) return;
+        pressed = true;
+        input_.PressKey(27);
+        input_.AdvanceOnEveryReading(400);
+    }
+    bool pressed = false;
+
+private:
+    plat::HeadlessBusyInput& input_;
+};
+
+// Escape during a recording, inside the busy state of the window's own redraw: the part
+// recorded is not kept, the repaints that follow do not begin it again, and F7 draws it
+// whole.
+TEST_F(PlotViews, EscapeDuringARecordingKeepsNoPictureAndTheRepaintsDoNotBeginItAgain) {
+    BWPlotView& view = Make();
+    Analyse();
+    TPlotState& plot = windows.PlotState();
+    TDiagramTable* table = ShownDiagramTable(plot, document.Model(), document.Results(), document.ShownKey());
+    ASSERT_NE(table, nullptr);
+    TEscapeAtPleaseWait user(input);
+    {
+        const plat::ScopedService<plat::StatusBar> shown(user);
+        test::RecordModelPass(view);
+    }
+    input.AdvanceOnEveryReading(0);
+    ASSERT_TRUE(user.pressed) << "the recording said so";
+    EXPECT_EQ(input.keysTaken, std::vector<int>{27}) << "taken by the redraw's poll";
+    EXPECT_EQ(table->Picture(1, kFrontView), nullptr);
+    EXPECT_TRUE(table->Stopped(1, kFrontView, view.State()->Angles()));
+    EXPECT_NE(user.GetText(), "Please wait...") << "the status bar as it was";
+    EXPECT_EQ(BusyState().active, 0);
+    EXPECT_EQ(input.waitCursorDepth, 0);
+
+    test::RecordModelPass(view);
+    EXPECT_EQ(table->Picture(1, kFrontView), nullptr) << "not begun again by a repaint";
+    view.KeyDown(Qt::Key_F7, false);
+    test::RecordModelPass(view);
+    EXPECT_NE(table->Picture(1, kFrontView), nullptr) << "drawn afresh, whole";
+    EXPECT_FALSE(table->Stopped(1, kFrontView, view.State()->Angles()));
+}
+
 TEST_F(PlotViews, TheActionsBarHoldsTheDiagramButtonsInOrder) {
     BWPlotView& view = Make();
     ASSERT_EQ(view.CreateToolBars(), 1);
@@ -206,6 +256,51 @@ TEST_F(PlotViews, TipsCarryTheValuesUnderThePointer) {
     platform.keys.Press(plat::Key::Shift);
     EXPECT_NE(view.JointName(2, 0).find(", øx="), std::string::npos) << "rotations with Shift";
     platform.keys.Release(plat::Key::Shift);
+}
+
+// Over an efficiency plot the tip gives the entry's value of the shown kind and the case
+// that governs it; a member whose entry holds no value of the kind gets its name alone.
+TEST_F(PlotViews, TipsOverTheEfficiencyPlotGiveTheValueAndTheGoverningCase) {
+    BWPlotView& view = Make();
+    Analyse();
+    TFrameModel& model = document.Model();
+    model.EnableDesignData(1);
+    TDesignRecord* record = model.DesignData.EntryRecord(document.Sections(), model.DesignEntries.MemberEntry.At(2));
+    ASSERT_NE(record, nullptr);
+    record->UpdateGoverning(0, 87, 0, 1, model.LoadCases.Count());
+    record->RecordedChecks = SetBit32(record->RecordedChecks, 0, true);
+    windows.PlotState().ShownDiagramKind = -1;
+    windows.PlotState().ShownEfficiencyKind = 0;
+    const std::string base = view.BWThreeDView::MemberName(2, 0, -1, -1);
+    EXPECT_EQ(view.MemberName(2, 0, -1, -1), base + ": 87% Efficient, Roof");
+    EXPECT_EQ(view.MemberName(1, 0, -1, -1), view.BWThreeDView::MemberName(1, 0, -1, -1));
+    windows.PlotState().ShownEfficiencyKind = 3;
+    EXPECT_EQ(view.MemberName(2, 0, -1, -1), base) << "no value of that kind";
+}
+
+// With their display switch on the design restraints stand on the members under a
+// diagram, as the Frame window draws them, but not over the deflected shape, which moves
+// the members away from them.
+TEST_F(PlotViews, DesignRestraintsAreDrawnUnderADiagramButNotOverTheDeflectedShape) {
+    BWPlotView& view = Make();
+    Analyse();
+    TFrameModel& model = document.Model();
+    model.EnableDesignData(1);
+    for (int k = 1; k <= model.DesignEntries.Count(); ++k)
+        ASSERT_NE(model.DesignData.EntryRecord(document.Sections(), k), nullptr);
+    const TColour marks{0x1200, 0xFF00, 0x3400, 0};
+    windows.Colours().SetNamedColour(NamedColour::LateralRestraints, marks);
+    const auto restraintLines = [&] {
+        int n = 0;
+        for (const TDrawOp& op : test::RecordModelPass(view))
+            n += op.kind == TDrawOp::Kind::Line && op.colours.foreground == NearestDeviceColour(marks);
+        return n;
+    };
+    EXPECT_EQ(restraintLines(), 0) << "the switch is off";
+    windows.DisplayFlags().lateralRestraints = 1;
+    EXPECT_EQ(restraintLines(), 2 * model.DesignEntries.Count()) << "both end points of every entry";
+    windows.PlotState().ShownDiagramKind = kDeflectionDiagram;
+    EXPECT_EQ(restraintLines(), 0);
 }
 
 // What each frame of a film was drawn with.
