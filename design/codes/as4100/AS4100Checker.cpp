@@ -341,11 +341,11 @@ bool TAS4100Checker::CheckCapacityKind(const TAS4100Log& log, int kind, TAS4100K
     auto text = [&](double v) { return rule->moment ? MomentText(v, log.Numbers()) : ForceText(v, log.Numbers()); };
     if (!defined) log.Caution(GetStrMenuText(texts::AS4100LogLines::NoCapacity));
     if (result.failed)
-        log.VerdictRow(1, rule->message + 1, {text(action), text(phiC)}, result.percent, -1);
+        log.VerdictRow(1, rule->message + 1, [&] { return TLogRowTexts{text(action), text(phiC)}; }, result.percent, -1);
     else if (rule->axial != TAxial::None)
-        log.VerdictRow(1, rule->message, {text(action), text(phiC), remark}, result.percent, 1);
+        log.VerdictRow(1, rule->message, [&] { return TLogRowTexts{text(action), text(phiC), remark}; }, result.percent, 1);
     else
-        log.VerdictRow(1, rule->message, {text(action), text(phiC)}, result.percent, 1);
+        log.VerdictRow(1, rule->message, [&] { return TLogRowTexts{text(action), text(phiC)}; }, result.percent, 1);
     return true;
 }
 

@@ -43,13 +43,13 @@ void ElementSlenderness(const TPlateClassifier& checker, const TAS4100Log& log, 
                         const TElement& e, TSectionSlenderness& max) {
     const double le = e.t > 0 ? (e.b / e.t) * std::sqrt(e.fy / kReferenceStress) : 0.0;
     log.Row(3, as4100row::PlateElement,
-            {GetStrMenuText(e.name), DeflectionWithUnit(e.b, log.Numbers()), DeflectionWithUnit(e.t, log.Numbers()),
-             StressWithUnit(e.fy, log.Numbers())});
+            [&] { return TLogRowTexts{GetStrMenuText(e.name), DeflectionWithUnit(e.b, log.Numbers()), DeflectionWithUnit(e.t, log.Numbers()),
+             StressWithUnit(e.fy, log.Numbers())}; });
     log.Indent(8);
-    log.Row(3, as4100row::PlateSlenderness, {NumberText(le, log.Numbers())});
+    log.Row(3, as4100row::PlateSlenderness, [&] { return TLogRowTexts{NumberText(le, log.Numbers())}; });
     const TPlateLimits lim = checker.ClassifyPlateElement(log, sec.shape, e.stress, e.edges, sec.category);
     const double ratio = le / lim.ey;
-    log.Row(3, as4100row::SlendernessRatio, {NumberText(ratio, log.Numbers())});
+    log.Row(3, as4100row::SlendernessRatio, [&] { return TLogRowTexts{NumberText(ratio, log.Numbers())}; });
     if (ratio > max.ratio) {
         max.ratio = ratio;
         max.ls = le;
@@ -83,11 +83,11 @@ TPlateLimits PlateLimits(const TAS4100Log& log, int shape, int stress, int edges
     text += GetStrMenuText(texts::AS4100LogLines::Separator) + CategoryName(category);
     if (stress == PlateStress::Uniform)
         log.Row(3, as4100row::PlateLimitsWithDeformation,
-                {text, NumberText(lim.ep, log.Numbers()), NumberText(lim.ey, log.Numbers()),
-                 NumberText(lim.ed, log.Numbers())});
+                [&] { return TLogRowTexts{text, NumberText(lim.ep, log.Numbers()), NumberText(lim.ey, log.Numbers()),
+                 NumberText(lim.ed, log.Numbers())}; });
     else
         log.Row(3, as4100row::PlateLimits,
-                {text, NumberText(lim.ep, log.Numbers()), NumberText(lim.ey, log.Numbers())});
+                [&] { return TLogRowTexts{text, NumberText(lim.ep, log.Numbers()), NumberText(lim.ey, log.Numbers())}; });
     return lim;
 }
 
@@ -118,7 +118,7 @@ double PlateSlendernessLimits(const TAS4100Log& log, int shape, int edges, int c
         text = GetStrMenuText(one ? texts::AS4100LogLines::OneEdgeLimit : texts::AS4100LogLines::BothEdgesLimit) +
                GetStrMenuText(texts::AS4100LogLines::Separator) + CategoryName(category);
     }
-    log.Row(3, as4100row::YieldLimit, {text, NumberText(ey, log.Numbers())});
+    log.Row(3, as4100row::YieldLimit, [&] { return TLogRowTexts{text, NumberText(ey, log.Numbers())}; });
     return ey;
 }
 
@@ -165,10 +165,10 @@ TSectionSlenderness FindSlenderness(const TPlateClassifier& checker, const TAS41
         break;
     case kShapeTube: {
         log.Row(3, as4100row::TubeInputs,
-                {DeflectionWithUnit(sec.D, log.Numbers()), DeflectionWithUnit(sec.tf, log.Numbers()),
-                 StressWithUnit(sec.fy, log.Numbers())});
+                [&] { return TLogRowTexts{DeflectionWithUnit(sec.D, log.Numbers()), DeflectionWithUnit(sec.tf, log.Numbers()),
+                 StressWithUnit(sec.fy, log.Numbers())}; });
         max.ls = sec.tf > 0 ? (sec.D / sec.tf) * (sec.fy / kReferenceStress) : 0.0;
-        log.Row(3, as4100row::TubeSectionSlenderness, {NumberText(max.ls, log.Numbers())});
+        log.Row(3, as4100row::TubeSectionSlenderness, [&] { return TLogRowTexts{NumberText(max.ls, log.Numbers())}; });
         const TPlateLimits lim =
             checker.ClassifyPlateElement(log, shape, PlateStress::Gradient, PlateEdges::Both, sec.category);
         max.lsp = lim.ep;
@@ -183,19 +183,19 @@ TSectionSlenderness FindSlenderness(const TPlateClassifier& checker, const TAS41
         break;
     }
     log.Row(3, as4100row::GoverningElement,
-            {NumberText(max.ratio, log.Numbers()), NumberText(max.ls, log.Numbers()),
-             NumberText(max.lsp, log.Numbers()), NumberText(max.lsy, log.Numbers())});
+            [&] { return TLogRowTexts{NumberText(max.ratio, log.Numbers()), NumberText(max.ls, log.Numbers()),
+             NumberText(max.lsp, log.Numbers()), NumberText(max.lsy, log.Numbers())}; });
     if (max.ls <= max.lsp) {
         max.sectionClass = SectionClass::Compact;
-        log.Row(3, as4100row::Compact, {NumberText(max.ls, log.Numbers()), NumberText(max.lsp, log.Numbers())});
+        log.Row(3, as4100row::Compact, [&] { return TLogRowTexts{NumberText(max.ls, log.Numbers()), NumberText(max.lsp, log.Numbers())}; });
     } else if (max.ls <= max.lsy) {
         max.sectionClass = SectionClass::NonCompact;
         log.Row(3, as4100row::NonCompact,
-                {NumberText(max.lsp, log.Numbers()), NumberText(max.ls, log.Numbers()),
-                 NumberText(max.lsy, log.Numbers())});
+                [&] { return TLogRowTexts{NumberText(max.lsp, log.Numbers()), NumberText(max.ls, log.Numbers()),
+                 NumberText(max.lsy, log.Numbers())}; });
     } else {
         max.sectionClass = SectionClass::Slender;
-        log.Row(3, as4100row::Slender, {NumberText(max.ls, log.Numbers()), NumberText(max.lsy, log.Numbers())});
+        log.Row(3, as4100row::Slender, [&] { return TLogRowTexts{NumberText(max.ls, log.Numbers()), NumberText(max.lsy, log.Numbers())}; });
     }
     return max;
 }

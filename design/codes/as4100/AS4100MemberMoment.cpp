@@ -90,7 +90,7 @@ double MajorMemberMomentCapacity(const TAS4100Log& log, const TAS4100Section& s,
         log.Indent(8);
         double segment = Msx;
         if (seg.laterallyRestrained) {
-            log.Row(2, as4100row::SegmentFullyRestrained, {MomentWithUnit(Msx, log.Numbers())});
+            log.Row(2, as4100row::SegmentFullyRestrained, [&] { return TLogRowTexts{MomentWithUnit(Msx, log.Numbers())}; });
         } else if (segments.ArrangementCode(i) == SegmentArrangement::Unsupported) {
             log.Line(1, 3, GetStrMenuText(ArrangementNotSupported));
             segment = 0;
@@ -105,15 +105,15 @@ double MajorMemberMomentCapacity(const TAS4100Log& log, const TAS4100Section& s,
             lastAlphaM = am;
             const double le = EffectiveSegmentLength(seg);
             log.Row(3, as4100row::EffectiveSegmentLength,
-                    {NumberText(am, log.Numbers()), LengthWithUnit(le, log.Numbers())});
+                    [&] { return TLogRowTexts{NumberText(am, log.Numbers()), LengthWithUnit(le, log.Numbers())}; });
             const TReferenceMoment form = ReferenceMomentOf(s.shape);
             const double mo = ReferenceMoment(form, k, le);
             switch (form) {
                 case TReferenceMoment::Warping:
-                    log.Row(2, as4100row::ReferenceMoment, {MomentWithUnit(mo, log.Numbers())});
+                    log.Row(2, as4100row::ReferenceMoment, [&] { return TLogRowTexts{MomentWithUnit(mo, log.Numbers())}; });
                     break;
                 case TReferenceMoment::TorsionOnly:
-                    log.Row(2, as4100row::ReferenceMomentTorsion, {MomentWithUnit(mo, log.Numbers())});
+                    log.Row(2, as4100row::ReferenceMomentTorsion, [&] { return TLogRowTexts{MomentWithUnit(mo, log.Numbers())}; });
                     break;
                 case TReferenceMoment::None:
                     log.Line(1, 2, s.shapeName + GetStrMenuText(SectionNotSupported));
@@ -122,9 +122,9 @@ double MajorMemberMomentCapacity(const TAS4100Log& log, const TAS4100Section& s,
             }
             if (mo > 0) {
                 const double alphaS = SlendernessReduction(Msx, mo);
-                log.Row(2, as4100row::AlphaS, {NumberText(alphaS, log.Numbers())});
+                log.Row(2, as4100row::AlphaS, [&] { return TLogRowTexts{NumberText(alphaS, log.Numbers())}; });
                 segment = std::min(am * alphaS * Msx, Msx);
-                log.Row(2, as4100row::SegmentCapacity, {MomentWithUnit(segment, log.Numbers())});
+                log.Row(2, as4100row::SegmentCapacity, [&] { return TLogRowTexts{MomentWithUnit(segment, log.Numbers())}; });
             } else {
                 segment = 0;
             }
@@ -132,7 +132,7 @@ double MajorMemberMomentCapacity(const TAS4100Log& log, const TAS4100Section& s,
         log.Indent(-8);
         mb = std::min(mb, segment);
     }
-    log.Row(2, as4100row::SegmentCapacity, {MomentWithUnit(mb, log.Numbers())});
+    log.Row(2, as4100row::SegmentCapacity, [&] { return TLogRowTexts{MomentWithUnit(mb, log.Numbers())}; });
     alphaM = static_cast<float>(lastAlphaM);
     return mb;
 }
