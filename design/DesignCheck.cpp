@@ -165,7 +165,7 @@ void TDesignCheck::CheckConstraintsOfEntry(int entry, int& failed, int design) {
     }
     bool anyEnabled = false;
     for (int i = 1; i <= count; ++i) anyEnabled = anyEnabled || record->IsLimitSet(i);
-    if (anyEnabled) ctx_.Log.LogLine(1, 1, GetStrMenuText(texts::ReportTexts::DesignConstraints));
+    if (anyEnabled) ctx_.Log.LogLine(1, 1, texts::ReportTexts::DesignConstraints);
     CheckDesignConstraints(entry, failed);
     record = ctx_.Record(entry);
     if (record == nullptr) return;
@@ -177,7 +177,7 @@ void TDesignCheck::CheckConstraintsOfEntry(int entry, int& failed, int design) {
     }
     record->PassedConstraints = SetBit32(record->PassedConstraints, 0, allPassed);
     if (anyChecked) record->CheckedConstraints = SetBit32(record->CheckedConstraints, 0, true);
-    if (anyEnabled && allPassed) ctx_.Log.LogLine(1, 2, GetStrMenuText(texts::ReportTexts::AllConstraintsPassed));
+    if (anyEnabled && allPassed) ctx_.Log.LogLine(1, 2, texts::ReportTexts::AllConstraintsPassed);
 }
 
 void TDesignCheck::CheckDesignConstraints(int entry, int& failed) {
@@ -241,17 +241,19 @@ void TDesignCheck::CheckLoadCase(int entry, int p, int& failed, int design) {
     };
 
     if (limitStates && settings.Serviceability[static_cast<std::size_t>(p)] != 0) {
-        log.LogLine(1, 1, caseTitle + GetStrMenuText(texts::DesignCheckWords::ServiceabilityLimitState));
-        log.LogLine(1, 1, GetStrMenuText(texts::ReportTexts::DeflectionChecks));
+        if (log.KeepsRow(1))
+            log.LogLine(1, 1, caseTitle + GetStrMenuText(texts::DesignCheckWords::ServiceabilityLimitState));
+        log.LogLine(1, 1, texts::ReportTexts::DeflectionChecks);
         log.LogSetMode(kIndent);
         CheckEntryForLoadCase(entry, key, settings.Kinds, 0, design);
         takeRecordFailure();
         log.LogSetMode(-kIndent);
     }
     if (settings.Strength[static_cast<std::size_t>(p)] == 0) return;
-    log.LogLine(
-        1, 1,
-        limitStates ? caseTitle + " (" + GetStrMenuText(texts::ReportTexts::StrengthLimitState) + ")" : caseTitle);
+    if (log.KeepsRow(1))
+        log.LogLine(1, 1,
+                    limitStates ? caseTitle + " (" + GetStrMenuText(texts::ReportTexts::StrengthLimitState) + ")"
+                                : caseTitle);
     log.LogSetMode(kIndent);
     if (limitStates) {
         log.LogSetMode(-kIndent);
@@ -275,7 +277,7 @@ void TDesignCheck::CheckLoadCase(int entry, int p, int& failed, int design) {
             log.LogSetMode(-kIndent);
             return;
         }
-        log.LogLine(1, 1, GetStrMenuText(texts::ReportTexts::DesignChecks));
+        log.LogLine(1, 1, texts::ReportTexts::DesignChecks);
         log.LogSetMode(kIndent);
     } else {
         dispatch_.PrepareLoadCase(ctx_, entry, key);

@@ -17,9 +17,10 @@ namespace bw {
 
 namespace {
 
-// Entries in work or waiting per thread: enough that a slow entry does not hold the others
-// up, few enough that the kept log rows stay small.
-constexpr int kPlacesPerThread = 4;
+// Entries in work or waiting per thread: FormInOrder hands out 16 at a time, and every
+// thread is to have two such turns in hand while the caller takes the entries in order;
+// few enough that the kept log rows stay small.
+constexpr int kPlacesPerThread = 32;
 
 }  // namespace
 

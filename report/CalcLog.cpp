@@ -289,6 +289,10 @@ void TCalcLog::LogLine(int level, int style, const std::string& text) {
     if (view_) view_->WriteLine(*this, level, style, text);
 }
 
+void TCalcLog::LogLine(int level, int style, TTextId text) {
+    if (KeepsRow(level)) view_->WriteLine(*this, level, style, GetStrMenuText(text));
+}
+
 TReportSink* TCalcLog::OnSink() const { return view_ && IsLogOn() ? &view_->Sink() : nullptr; }
 
 void TCalcLog::LogTextLine(const std::string& text) {

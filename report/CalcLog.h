@@ -141,6 +141,8 @@ public:
     // style 0 to 7: 0 and 6 titles, 1 a strong line, 2 and 5 text, 3 bold, 4 italic, 7 a
     // heading; 0, 1, 6 and 7 with a blank line before and after. Other styles write nothing.
     void LogLine(int level, int style, const std::string& text);
+    // A line of the string lists, fetched only when the log keeps it.
+    void LogLine(int level, int style, TTextId text);
     void LogTextLine(const std::string& text);
     void LogText(const TgmPicture& picture);
     void LogStrongLine(const std::string& text);

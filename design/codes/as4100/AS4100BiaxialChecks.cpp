@@ -89,8 +89,19 @@ void CheckBiaxialMember(const TAS4100Log& log, const TAS4100Capacities& c, const
         result);
 }
 
+double TDeflectionLimitMemo::Allowed(int limit, const TDeflectionLimit& text, double length) {
+    TKept& kept = kept_[limit == 2 ? 1 : 0];
+    if (!kept.valid || kept.length != length || kept.expression != text.Expression) {
+        kept.allowed = EvaluateDeflectionLimit(text, length);
+        kept.expression = text.Expression;
+        kept.length = length;
+        kept.valid = true;
+    }
+    return kept.allowed;
+}
+
 bool ReadDeflectionCheck(const TCheckContext& ctx, int entry, const ResultKey& key, int limit,
-                         TDeflectionCheck& check) {
+                         TDeflectionLimitMemo& limits, TDeflectionCheck& check) {
     const TDesignRecord* record = ctx.Record(entry);
     if (record == nullptr) return false;
     // A record without the limit (a file may hold fewer) allows nothing: the check fails.
@@ -103,7 +114,7 @@ bool ReadDeflectionCheck(const TCheckContext& ctx, int entry, const ResultKey& k
     // Measured from the entry's start, so that a member moving with its supports does not count.
     const double reference = e.first;
     check.deflection = std::max(std::fabs(e.max - reference), std::fabs(e.min - reference));
-    check.allowed = has ? EvaluateDeflectionLimit(l, ctx.Entry(entry).Length) : std::nan("");
+    check.allowed = has ? limits.Allowed(limit, l, ctx.Entry(entry).Length) : std::nan("");
     return true;
 }
 

@@ -109,7 +109,7 @@ TCapacityNeeds::TCapacityNeeds(uint32_t kinds) {
 
 void LogSectionProperties(const TAS4100Log& log, const TAS4100Section& s, const TAS4100Capacities& c) {
     using namespace as4100row;
-    log.Line(2, 1, GetStrMenuText(texts::AS4100RunLines::SectionProperties));
+    log.Line(2, 1, texts::AS4100RunLines::SectionProperties);
     log.Row(2, SectionDimensions,
             [&] { return TLogRowTexts{DeflectionWithUnit(s.D, log.Numbers()), DeflectionWithUnit(s.B, log.Numbers()),
              DeflectionWithUnit(s.tf, log.Numbers()), DeflectionWithUnit(s.tw, log.Numbers()),
@@ -133,7 +133,7 @@ void LogSectionProperties(const TAS4100Log& log, const TAS4100Section& s, const 
 
 void LogCapacitySummary(const TAS4100Log& log, const TAS4100Checker& checker, const TAS4100Capacities& c,
                         uint32_t kinds) {
-    log.Line(2, 1, GetStrMenuText(texts::AS4100RunLines::CapacitySummary));
+    log.Line(2, 1, texts::AS4100RunLines::CapacitySummary);
     log.Row(2, as4100row::SummaryNombx, [&] { return TLogRowTexts{ForceWithUnit(c.Nomx, log.Numbers())}; });
     log.Row(2, as4100row::SummaryNomby, [&] { return TLogRowTexts{ForceWithUnit(c.Nomy, log.Numbers())}; });
     for (const TSummaryRow& r : kSummaryRows) {

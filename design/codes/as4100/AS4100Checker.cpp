@@ -188,7 +188,7 @@ const char* TAS4100Checker::CheckSeveralActions(TCheckContext& ctx, const TAS410
         case kPrimaryDeflection:
         case kSecondaryDeflection: {
             TDeflectionCheck check;
-            if (!ReadDeflectionCheck(ctx, entry, key, kind == kPrimaryDeflection ? 1 : 2, check)) return nullptr;
+            if (!ReadDeflectionCheck(ctx, entry, key, kind == kPrimaryDeflection ? 1 : 2, deflectionLimits_, check)) return nullptr;
             CheckDeflection(log, check, r);
             return "allowed deflection";
         }
@@ -224,18 +224,18 @@ void TAS4100Checker::ComputeSectionProperties(const TAS4100Log& log, const TAS41
     using namespace texts::AS4100RunLines;
     TAS4100Capacities* c = Capacities(log.Member());
     if (c == nullptr) return;
-    log.Line(3, 1, GetStrMenuText(texts::AS4100RunLines::ComputeSectionProperties));
-    log.Line(3, 4, GetStrMenuText(EffectiveAreaAndFormFactor));
+    log.Line(3, 1, texts::AS4100RunLines::ComputeSectionProperties);
+    log.Line(3, 4, EffectiveAreaAndFormFactor);
     log.Indent(8);
     const double ae = EffectiveArea(log, section);
     c->Ae = static_cast<float>(ae);
     c->kf = static_cast<float>(FormFactor(log, section, ae));
     log.Indent(-8);
-    log.Line(3, 4, {});
+    log.Line(3, 4, std::string());
     TEffectiveModuli moduli[2];
     for (int axis : {0, 1}) {
-        if (axis == 1) log.Line(3, 4, {});
-        log.Line(3, 4, GetStrMenuText(axis == 0 ? MajorSlenderness : MinorSlenderness));
+        if (axis == 1) log.Line(3, 4, std::string());
+        log.Line(3, 4, axis == 0 ? MajorSlenderness : MinorSlenderness);
         log.Indent(8);
         moduli[axis] = SlendernessAndEffectiveModulus(*this, log, section, axis);
         log.Indent(-8);
@@ -280,7 +280,7 @@ void TAS4100Checker::RunCapacities(const TAS4100Log& log, const TAS4100Section& 
         log.Indent(-8);
     };
     if (need.Has(TCapacity::Msx) || need.Has(TCapacity::Mbx) || need.Has(TCapacity::Msy))
-        log.Line(2, 1, GetStrMenuText(texts::AS4100RunLines::MomentCapacity));
+        log.Line(2, 1, texts::AS4100RunLines::MomentCapacity);
     if (need.Has(TCapacity::Msx))
         block(GetStrMenuText(texts::AS4100RunLines::MajorSectionCapacity), c->Msx,
               [&] { return SectionMomentCapacity(log, section, StoredModuli(c->Zex, c->classX)); });
@@ -293,7 +293,7 @@ void TAS4100Checker::RunCapacities(const TAS4100Log& log, const TAS4100Section& 
         block(GetStrMenuText(texts::AS4100RunLines::MinorSectionCapacity), c->Msy,
               [&] { return SectionMomentCapacity(log, section, StoredModuli(c->Zey, c->classY)); });
     if (need.Has(TCapacity::Vvx) || need.Has(TCapacity::Vvy))
-        log.Line(2, 1, GetStrMenuText(texts::AS4100RunLines::ShearCapacity));
+        log.Line(2, 1, texts::AS4100RunLines::ShearCapacity);
     if (need.Has(TCapacity::Vvx))
         block(GetStrMenuText(texts::AS4100LogLines::MajorAxisMember), c->Vvx,
               [&] { return bw::ShearCapacity(log, section, 0); });
@@ -301,17 +301,17 @@ void TAS4100Checker::RunCapacities(const TAS4100Log& log, const TAS4100Section& 
         block(GetStrMenuText(texts::AS4100LogLines::MinorAxisMember), c->Vvy,
               [&] { return bw::ShearCapacity(log, section, 1); });
     if (need.Has(TCapacity::Ns)) {
-        log.Line(2, 1, GetStrMenuText(texts::AS4100RunLines::CompressiveCapacity));
+        log.Line(2, 1, texts::AS4100RunLines::CompressiveCapacity);
         c->Ns = static_cast<float>(SectionCompressionCapacity(log, section, c->kf));
     }
     if (need.Has(TCapacity::Ncx)) c->Ncx = static_cast<float>(MemberCompressionCapacity(log, section, 0, c->kf, c->Ns));
     if (need.Has(TCapacity::Ncy)) c->Ncy = static_cast<float>(MemberCompressionCapacity(log, section, 1, c->kf, c->Ns));
     if (need.Has(TCapacity::Nt)) {
-        log.Line(2, 1, GetStrMenuText(texts::AS4100RunLines::TensileCapacity));
+        log.Line(2, 1, texts::AS4100RunLines::TensileCapacity);
         c->Nt = static_cast<float>(TensionCapacity(log, section));
     }
     if (AnyCombinedKind(kinds) && member != nullptr) {
-        log.Line(2, 1, GetStrMenuText(texts::AS4100RunLines::CombinedActions));
+        log.Line(2, 1, texts::AS4100RunLines::CombinedActions);
         ComputeCombinedCapacities(log, section, ReadOutOfPlaneInputs(member->ctx, member->entry, member->key, section),
                                   kinds);
     }

@@ -9,6 +9,7 @@
 
 #include "design/codes/CodeChecker.h"
 #include "design/codes/MemberStore.h"
+#include "design/codes/as4100/AS4100BiaxialChecks.h"
 #include "design/codes/as4100/AS4100Classification.h"
 #include "design/codes/as4100/AS4100Segments.h"
 
@@ -151,6 +152,7 @@ private:
     TAS4100DesignActions actions_;
     // The segments of the member checked last.
     TSegmentList segments_;
+    TDeflectionLimitMemo deflectionLimits_;
 };
 
 }  // namespace bw

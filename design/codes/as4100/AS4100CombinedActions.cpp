@@ -39,7 +39,7 @@ double NonNegative(double capacity) { return std::isfinite(capacity) && capacity
 // above it or there is none to divide by.
 bool Carries(const TAS4100Log& log, double N, double phiN, TTextId failedLine) {
     if (phiN > 0 && N <= phiN) return true;
-    log.Line(1, 3, GetStrMenuText(failedLine));
+    log.Line(1, 3, failedLine);
     return false;
 }
 
@@ -58,9 +58,9 @@ double ReducedMomentCapacity(const TAS4100Log& log, const TAS4100Section& sectio
             log.Row(3, as4100row::ReducedMajor, [&] { return TLogRowTexts{MomentWithUnit(mr, log.Numbers())}; });
             return mr;
         }
-        log.Line(3, 2, GetStrMenuText(CompactDoublySymmetric));
+        log.Line(3, 2, CompactDoublySymmetric);
         if (actions.inTension || c.kf == 1.0f) {
-            log.Line(3, 2, GetStrMenuText(TensionOrKfOne));
+            log.Line(3, 2, TensionOrKfOne);
             const double mr = NonNegative(std::min(1.18 * Ms * (1 - n), Ms));
             log.Row(3, as4100row::ReducedMajorCompact, [&] { return TLogRowTexts{MomentWithUnit(mr, log.Numbers())}; });
             return mr;
@@ -68,7 +68,7 @@ double ReducedMomentCapacity(const TAS4100Log& log, const TAS4100Section& sectio
         const double lw = (section.D - 2 * section.tf) / section.tw * std::sqrt(section.fy / kReferenceStress);
         const double lwy = PlateSlendernessLimits(log, shape, PlateEdges::Both, section.category);
         const double mr = NonNegative(std::min(Ms * (1 - n) * (1 + 0.18 * (82 - lw) / (82 - lwy)), Ms));
-        log.Line(3, 2, GetStrMenuText(CompressionKfBelowOne));
+        log.Line(3, 2, CompressionKfBelowOne);
         log.Row(3, as4100row::WebSlenderness, [&] { return TLogRowTexts{NumberText(lw, log.Numbers()), NumberText(lwy, log.Numbers())}; });
         log.Row(2, as4100row::ReducedMajorCompactKf, [&] { return TLogRowTexts{MomentWithUnit(mr, log.Numbers())}; });
         return mr;
@@ -76,13 +76,13 @@ double ReducedMomentCapacity(const TAS4100Log& log, const TAS4100Section& sectio
     const double Ms = c.Msy;
     const bool compact = IsCompact(c.classY);
     if (shape == kShapeISection && compact && IsDoublySymmetric(shape)) {
-        log.Line(3, 2, GetStrMenuText(CompactISectionMinor));
+        log.Line(3, 2, CompactISectionMinor);
         const double mr = NonNegative(std::min(1.19 * Ms * (1 - n * n), Ms));
         log.Row(2, as4100row::ReducedMinorCompactI, [&] { return TLogRowTexts{MomentWithUnit(mr, log.Numbers())}; });
         return mr;
     }
     if (IsHollow(shape) && compact) {
-        log.Line(3, 2, GetStrMenuText(CompactHollowMinor));
+        log.Line(3, 2, CompactHollowMinor);
         const double mr = NonNegative(std::min(1.18 * Ms * (1 - n), Ms));
         log.Row(2, as4100row::ReducedMinorCompactHollow, [&] { return TLogRowTexts{MomentWithUnit(mr, log.Numbers())}; });
         return mr;
@@ -94,7 +94,7 @@ double ReducedMomentCapacity(const TAS4100Log& log, const TAS4100Section& sectio
 
 double InPlaneMemberCapacity(const TAS4100Log& log, const TAS4100Section& section, const TAS4100Capacities& c,
                              const TAS4100DesignActions& actions, double phi, int axis) {
-    log.Line(2, 4, GetStrMenuText(axis == 0 ? MajorInPlane : MinorInPlane));
+    log.Line(2, 4, axis == 0 ? MajorInPlane : MinorInPlane);
     log.Indent(8);
     const double Mr = axis == 0 ? c.Mrx : c.Mry;
     double mi = Mr;
@@ -108,7 +108,7 @@ double InPlaneMemberCapacity(const TAS4100Log& log, const TAS4100Section& sectio
             const int shape = section.shape;
             if (IsIOrHollow(shape) && c.kf == 1.0f && IsCompact(axis == 0 ? c.classX : c.classY) &&
                 IsDoublySymmetric(shape)) {
-                log.Line(3, 4, GetStrMenuText(InPlaneCompactKfOne));
+                log.Line(3, 4, InPlaneCompactKfOne);
                 const double f = std::pow((1 + kBetaM) / 2, 3);
                 mi = NonNegative(std::min(Ms * ((1 - f) * g + 1.18 * f * std::sqrt(g)), Mr));
                 log.Row(2, as4100row::InPlaneCompact, [&] { return TLogRowTexts{MomentWithUnit(mi, log.Numbers())}; });

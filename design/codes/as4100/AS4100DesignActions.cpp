@@ -51,7 +51,7 @@ double ElasticBucklingLoad(const TAS4100Log& log, const TAxisBuckling& axis) {
 double MomentFactor(const TAS4100Log& log, double N, double Nom, double M1, double M2, bool transverse) {
     double betaM = -1.0;
     if (!transverse && std::fabs(M2) < kNoMoment) {
-        log.Line(2, 2, GetStrMenuText(NoMoments));
+        log.Line(2, 2, NoMoments);
         return 1.0;
     }
     if (!transverse) {
@@ -88,18 +88,18 @@ int ComputeDesignActions(const TAS4100Log& log, const TDesignActionInputs& in, T
                          TAS4100DesignActions& out) {
     int status = ActionStatus::Checkable;
     out = in.actions;
-    log.Line(2, 1, GetStrMenuText(DesignActionsHeading));
+    log.Line(2, 1, DesignActionsHeading);
     log.Indent(8);
     if (in.secondOrder) {
-        log.Line(3, 3, GetStrMenuText(SecondOrder));
+        log.Line(3, 3, SecondOrder);
     } else {
-        log.Line(3, 3, GetStrMenuText(FirstOrder));
+        log.Line(3, 3, FirstOrder);
         if (out.inTension) {
-            log.Line(3, 4, GetStrMenuText(TensionNoAmplification));
+            log.Line(3, 4, TensionNoAmplification);
         } else {
-            log.Line(3, 4, GetStrMenuText(CompressionAmplification));
+            log.Line(3, 4, CompressionAmplification);
             if (in.sway) {
-                log.Line(1, 3, GetStrMenuText(SwayFrame));
+                log.Line(1, 3, SwayFrame);
                 status = ActionStatus::SwayFrame;
             } else {
                 struct TAxisOut {
@@ -119,7 +119,7 @@ int ComputeDesignActions(const TAS4100Log& log, const TDesignActionInputs& in, T
                 bool large = false, beyond = false;
                 for (int axis = 0; axis < 2; ++axis) {
                     const TAxisOut& ax = kAxes[axis];
-                    log.Line(2, 4, GetStrMenuText(ax.heading));
+                    log.Line(2, 4, ax.heading);
                     log.Indent(8);
                     const double nom = ElasticBucklingLoad(log, in.axes[static_cast<std::size_t>(axis)]);
                     const double delta =

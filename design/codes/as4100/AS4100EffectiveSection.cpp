@@ -314,7 +314,7 @@ double PlasticModulus(const TAS4100Log& log, const TAS4100Section& sec, int axis
             S = 1.5 * Z;
             break;
         default:
-            log.Line(1, 3, GetStrMenuText(texts::AS4100LogLines::PlasticAsElastic));
+            log.Line(1, 3, texts::AS4100LogLines::PlasticAsElastic);
             break;
     }
     log.TextLine(GetStrMenuText(texts::AS4100LogLines::ComputedPlastic) + SectionModulusWithUnit(S, log.Numbers()));
@@ -327,7 +327,7 @@ TEffectiveModuli SlendernessAndEffectiveModulus(const TPlateClassifier& checker,
     double S = axis == 0 ? sec.Sx : sec.Sy;
     TEffectiveModuli m;
     if (1.01 * (axis == 0 ? z[0] : z[1]) > S) {
-        log.Line(1, 3, GetStrMenuText(axis == 0 ? texts::AS4100LogLines::NoSx : texts::AS4100LogLines::NoSy));
+        log.Line(1, 3, axis == 0 ? texts::AS4100LogLines::NoSx : texts::AS4100LogLines::NoSy);
         S = PlasticModulus(log, sec, axis);
     }
     // A library that gives only one face's modulus gives it for both.
@@ -348,7 +348,7 @@ TEffectiveModuli SlendernessAndEffectiveModulus(const TPlateClassifier& checker,
     const TSectionSlenderness first = FindSlenderness(checker, log, sec, axis, false);
     m.Ze[0] = EffectiveModulus(log, sec, first, Z, S);
     log.Indent(-8);
-    log.Line(3, 4, GetStrMenuText(major ? texts::AS4100LogLines::TopInTension : texts::AS4100LogLines::LeftInTension));
+    log.Line(3, 4, major ? texts::AS4100LogLines::TopInTension : texts::AS4100LogLines::LeftInTension);
     log.Indent(8);
     const TSectionSlenderness second = FindSlenderness(checker, log, sec, axis, true);
     m.Ze[1] = EffectiveModulus(log, sec, second, Z, S);

@@ -73,7 +73,7 @@ double MomentModificationFactor(const TAS4100Log& log, const std::function<doubl
         mm = std::max(mm, std::fabs(majorMoment(start + length * i / kSegmentStations)));
     const double root = std::sqrt(m2 * m2 + m3 * m3 + m4 * m4);
     if (!(root > 0)) {
-        log.Line(1, 3, GetStrMenuText(NoSegmentMoment));
+        log.Line(1, 3, NoSegmentMoment);
         return 1.0;
     }
     return std::min(1.7 * mm / root, kLargestAlphaM);
@@ -92,13 +92,13 @@ double MajorMemberMomentCapacity(const TAS4100Log& log, const TAS4100Section& s,
         if (seg.laterallyRestrained) {
             log.Row(2, as4100row::SegmentFullyRestrained, [&] { return TLogRowTexts{MomentWithUnit(Msx, log.Numbers())}; });
         } else if (segments.ArrangementCode(i) == SegmentArrangement::Unsupported) {
-            log.Line(1, 3, GetStrMenuText(ArrangementNotSupported));
+            log.Line(1, 3, ArrangementNotSupported);
             segment = 0;
         } else {
             double am = 1.0;
             if (segments.HasUnrestrainedEnd(i)) {
-                log.Line(1, 3, GetStrMenuText(UnrestrainedAtOneEnd));
-                log.Line(1, 3, GetStrMenuText(UsingAlphaMOne));
+                log.Line(1, 3, UnrestrainedAtOneEnd);
+                log.Line(1, 3, UsingAlphaMOne);
             } else {
                 am = MomentModificationFactor(log, majorMoment, seg.start, seg.length);
             }
@@ -117,7 +117,7 @@ double MajorMemberMomentCapacity(const TAS4100Log& log, const TAS4100Section& s,
                     break;
                 case TReferenceMoment::None:
                     log.Line(1, 2, s.shapeName + GetStrMenuText(SectionNotSupported));
-                    log.Line(1, 3, GetStrMenuText(NoMemberCapacity));
+                    log.Line(1, 3, NoMemberCapacity);
                     break;
             }
             if (mo > 0) {

@@ -59,6 +59,8 @@ public:
         Write(level, message, log_.KeepsRow(level) ? texts() : TLogRowTexts{}, percent, outcome);
     }
     void Line(int level, int style, const std::string& text) const;
+    // A line of the string lists, fetched only when the log keeps it.
+    void Line(int level, int style, TTextId text) const;
     void TextLine(const std::string& text) const;
     void Caution(const std::string& text) const;
     void Indent(int points) const;

@@ -165,7 +165,7 @@ bool IsSegmentLaterallyRestrained(const TAS4100Log& log, const TAS4100Section& s
 double TwistRestraintFactor(const TAS4100Log& log, const TAS4100Section& s, const TSegmentList& list, int i) {
     const double length = list.At(i).length;
     if (length < kTinyLength || s.tw < kTinyLength) {
-        log.Line(1, 3, GetStrMenuText(length < kTinyLength ? ZeroSegmentLength : ZeroWebThickness));
+        log.Line(1, 3, length < kTinyLength ? ZeroSegmentLength : ZeroWebThickness);
         return 1.0;
     }
     double nw = 1, d1 = 0;
@@ -179,7 +179,7 @@ double TwistRestraintFactor(const TAS4100Log& log, const TAS4100Section& s, cons
         nw = 2;
         d1 = s.D - 2 * s.tf;
         break;
-    default: log.Line(1, 3, GetStrMenuText(KtShapeNotSupported)); return 1.0;
+    default: log.Line(1, 3, KtShapeNotSupported); return 1.0;
     }
     using namespace SegmentArrangement;
     const int code = list.ArrangementCode(i);
@@ -228,9 +228,9 @@ void FindSegments(const TAS4100Log& log, const TAS4100Section& section, const TS
                   TSegmentList& list) {
     list.Clear();
     const int n = in.points ? in.points->GetCount() : 0;
-    log.Line(2, 1, GetStrMenuText(Segments));
+    log.Line(2, 1, Segments);
     log.Indent(8);
-    log.Line(3, 3, GetStrMenuText(FindingSegments));
+    log.Line(3, 3, FindingSegments);
     log.Line(3, 2, "");
     log.Line(3, 4, GetStrMenuText(RestraintNumber) + "1");
     if (n >= 2) {
@@ -259,7 +259,7 @@ void FindSegments(const TAS4100Log& log, const TAS4100Section& section, const TS
             // The last point always closes the member's last segment: one that holds
             // nothing at the critical flange leaves it unrestrained there.
             if (!GetCriticalRestraint(in, i, p, t) && i < n) {
-                log.Line(3, 2, GetStrMenuText(NotCriticalFlange));
+                log.Line(3, 2, NotCriticalFlange);
                 log.Indent(-8);
                 continue;
             }
@@ -269,13 +269,13 @@ void FindSegments(const TAS4100Log& log, const TAS4100Section& section, const TS
             case RestraintType::None:
             case RestraintType::Unrestrained:
                 if (i == n) {
-                    log.Line(3, 2, GetStrMenuText(UnrestrainedEndSegment));
-                    log.Line(3, 2, GetStrMenuText(NotLaterallyRestrained));
+                    log.Line(3, 2, UnrestrainedEndSegment);
+                    log.Line(3, 2, NotLaterallyRestrained);
                     close(p, t, false);
                 }
                 break;
             case RestraintType::Lateral:
-                log.Line(3, 2, GetStrMenuText(LateralForms));
+                log.Line(3, 2, LateralForms);
                 if (!unrestrainedPart) {
                     if (IsSegmentLaterallyRestrained(log, section, in, L, GetStrMenuText(SubSegmentLabel)))
                         subStart = p;
@@ -285,17 +285,17 @@ void FindSegments(const TAS4100Log& log, const TAS4100Section& section, const TS
                 subOpen = true;
                 break;
             case RestraintType::Continuous:
-                log.Line(1, 3, GetStrMenuText(ContinuousIgnored));
+                log.Line(1, 3, ContinuousIgnored);
                 break;
             case RestraintType::Partial:
             case RestraintType::Full: {
-                log.Line(3, 2, GetStrMenuText(FullOrPartialForms));
+                log.Line(3, 2, FullOrPartialForms);
                 bool restrained = false;
                 if (subOpen) {
-                    log.Line(3, 2, GetStrMenuText(AlsoSubSegment));
+                    log.Line(3, 2, AlsoSubSegment);
                     restrained = !unrestrainedPart &&
                                  IsSegmentLaterallyRestrained(log, section, in, L, GetStrMenuText(SubSegmentLabel));
-                    log.Line(3, 2, GetStrMenuText(restrained ? RestrainedSubSegments : UnrestrainedSubSegments));
+                    log.Line(3, 2, restrained ? RestrainedSubSegments : UnrestrainedSubSegments);
                 } else {
                     restrained = IsSegmentLaterallyRestrained(log, section, in, L, GetStrMenuText(SegmentLabel));
                 }
@@ -311,7 +311,7 @@ void FindSegments(const TAS4100Log& log, const TAS4100Section& section, const TS
         }
     }
     log.Line(3, 2, "");
-    log.Line(3, 3, GetStrMenuText(SegmentSummary));
+    log.Line(3, 3, SegmentSummary);
     log.Line(3, 2, "");
     for (int i = 1; i <= list.GetCount(); ++i) {
         const TSegmentRecord& r = list.At(i);
