@@ -113,7 +113,10 @@ struct TDesignRun {
           settings(AllChecks(dispatch)),
           ctx{b.model, b.sections, b.store, actions, log, settings} {
         dispatch.ResizeDesignResults(b.model.Members.Count());
+        for (int k = 1; k <= b.model.DesignEntries.Count(); ++k) entries.push_back(k);
     }
+    // Every entry checked on that many threads, as the Check command checks them.
+    void Check(int threads) { CheckEntries(dispatch, ctx, entries, threads); }
     TDesignedBuilding& building;
     TStoreResultsSource source;
     TModelMemberActions actions;
@@ -122,23 +125,15 @@ struct TDesignRun {
     TDesignCheckSettings settings;
     TCalcLog log;
     TCheckContext ctx;
-};
-
-std::vector<int> EveryEntry(const TFrameModel& model) {
     std::vector<int> entries;
-    for (int k = 1; k <= model.DesignEntries.Count(); ++k) entries.push_back(k);
-    return entries;
-}
+};
 
 void CheckBuildingAS4100(benchmark::State& state) {
     TDesignedBuilding building(4, 44, 16, false);
     if (!building.Analyse()) return state.SkipWithError("analysis failed");
     TDesignRun run(building);
-    const std::vector<int> entries = EveryEntry(building.model);
-    const int threads = static_cast<int>(state.range(0));
     bench::TimeAgainst(
-        state, "analysis", [&] { CheckEntries(run.dispatch, run.ctx, entries, threads); },
-        [&] { building.Analyse(); });
+        state, "analysis", [&] { run.Check(static_cast<int>(state.range(0))); }, [&] { building.Analyse(); });
     state.counters["members"] = building.model.DesignEntries.Count();
 }
 
@@ -147,8 +142,6 @@ void CheckBuildingAS4100Detailed(benchmark::State& state) {
     TDesignedBuilding building(4, 44, 16, false);
     if (!building.Analyse()) return state.SkipWithError("analysis failed");
     TDesignRun run(building);
-    const std::vector<int> entries = EveryEntry(building.model);
-    const int threads = static_cast<int>(state.range(0));
     TTextBufferSink text;
     TCalcReportView view(text);
     double bytes = 0;
@@ -156,7 +149,7 @@ void CheckBuildingAS4100Detailed(benchmark::State& state) {
         run.log.SetLogLevel(level);
         run.log.SetCurrentReportView(level != 0 ? &view : nullptr);
         text.Clear();
-        const double seconds = bench::SecondsOf([&] { CheckEntries(run.dispatch, run.ctx, entries, threads); });
+        const double seconds = bench::SecondsOf([&] { run.Check(static_cast<int>(state.range(0))); });
         if (level != 0) bytes = static_cast<double>(text.Text().size());
         return seconds;
     };

@@ -140,8 +140,7 @@ double CompressionSectionConstant(const TAS4100Log& log, const TAS4100Section& s
 
 double MemberCompressionCapacity(const TAS4100Log& log, const TAS4100Section& sec, int axis, double kf, double Ns) {
     const bool major = axis == 0;
-    log.Line(2, 4,
-             GetStrMenuText(major ? texts::AS4100LogLines::MajorAxisMember : texts::AS4100LogLines::MinorAxisMember));
+    log.Line(2, 4, major ? texts::AS4100LogLines::MajorAxisMember : texts::AS4100LogLines::MinorAxisMember);
     const std::size_t a = major ? 0 : 1;
     const double r = major ? sec.rx : sec.ry;
     const double ke = sec.ke[a], L = sec.Lc[a];

@@ -89,9 +89,11 @@ void LogAxisProperties(const TAS4100Log& log, int message, bool symmetric, doubl
 // One row per face of a section not symmetric about the axis, else one.
 void LogEffectiveModulus(const TAS4100Log& log, int message, const std::array<float, 2>& ze, bool symmetric,
                          int sectionClass) {
-    const std::string cls = ClassText(sectionClass);
-    log.Row(2, message, [&] { return TLogRowTexts{SectionModulusWithUnit(ze[0], log.Numbers()), cls}; });
-    if (!symmetric) log.Row(2, message, [&] { return TLogRowTexts{SectionModulusWithUnit(ze[1], log.Numbers()), cls}; });
+    log.Row(2, message,
+            [&] { return TLogRowTexts{SectionModulusWithUnit(ze[0], log.Numbers()), ClassText(sectionClass)}; });
+    if (!symmetric)
+        log.Row(2, message,
+                [&] { return TLogRowTexts{SectionModulusWithUnit(ze[1], log.Numbers()), ClassText(sectionClass)}; });
 }
 
 }  // namespace
@@ -123,12 +125,11 @@ void LogSectionProperties(const TAS4100Log& log, const TAS4100Section& s, const 
     LogEffectiveModulus(log, MajorEffectiveModulus, c.Zex, aboutX, c.classX);
     LogEffectiveModulus(log, MinorEffectiveModulus, c.Zey, aboutY, c.classY);
     // A form factor a rounding short of 1 is the full section.
-    const std::string formClass =
-        GetStrMenuText(c.kf > 0.999999f ? texts::AS4100RunLines::Compact : texts::AS4100RunLines::Slender);
+    const TTextId formClass = c.kf > 0.999999f ? texts::AS4100RunLines::Compact : texts::AS4100RunLines::Slender;
     // The flange and the web each with the yield stress its slenderness was worked with.
     log.Row(2, YieldStresses,
             [&] { return TLogRowTexts{StressWithUnit(s.fyf, log.Numbers()), StressWithUnit(s.fyw, log.Numbers()),
-             NumberText(c.kf, log.Numbers()), formClass}; });
+             NumberText(c.kf, log.Numbers()), GetStrMenuText(formClass)}; });
 }
 
 void LogCapacitySummary(const TAS4100Log& log, const TAS4100Checker& checker, const TAS4100Capacities& c,

@@ -273,7 +273,7 @@ void TAS4100Checker::RunCapacities(const TAS4100Log& log, const TAS4100Section& 
     if (c == nullptr) return;
     const TCapacityNeeds need(kinds);
     // A capacity with a heading of its own, its working indented under it.
-    auto block = [&](const std::string& heading, float& into, auto&& compute) {
+    auto block = [&](TTextId heading, float& into, auto&& compute) {
         log.Line(2, 4, heading);
         log.Indent(8);
         into = static_cast<float>(compute());
@@ -282,23 +282,23 @@ void TAS4100Checker::RunCapacities(const TAS4100Log& log, const TAS4100Section& 
     if (need.Has(TCapacity::Msx) || need.Has(TCapacity::Mbx) || need.Has(TCapacity::Msy))
         log.Line(2, 1, texts::AS4100RunLines::MomentCapacity);
     if (need.Has(TCapacity::Msx))
-        block(GetStrMenuText(texts::AS4100RunLines::MajorSectionCapacity), c->Msx,
+        block(texts::AS4100RunLines::MajorSectionCapacity, c->Msx,
               [&] { return SectionMomentCapacity(log, section, StoredModuli(c->Zex, c->classX)); });
     if (need.Has(TCapacity::Mbx) && member != nullptr)
-        block(GetStrMenuText(texts::AS4100RunLines::MajorMemberCapacity), c->Mbx, [&] {
+        block(texts::AS4100RunLines::MajorMemberCapacity, c->Mbx, [&] {
             return MajorMemberMomentCapacity(member->ctx, member->entry, member->key, section, segments_, c->Msx,
                                              c->alphaM);
         });
     if (need.Has(TCapacity::Msy))
-        block(GetStrMenuText(texts::AS4100RunLines::MinorSectionCapacity), c->Msy,
+        block(texts::AS4100RunLines::MinorSectionCapacity, c->Msy,
               [&] { return SectionMomentCapacity(log, section, StoredModuli(c->Zey, c->classY)); });
     if (need.Has(TCapacity::Vvx) || need.Has(TCapacity::Vvy))
         log.Line(2, 1, texts::AS4100RunLines::ShearCapacity);
     if (need.Has(TCapacity::Vvx))
-        block(GetStrMenuText(texts::AS4100LogLines::MajorAxisMember), c->Vvx,
+        block(texts::AS4100LogLines::MajorAxisMember, c->Vvx,
               [&] { return bw::ShearCapacity(log, section, 0); });
     if (need.Has(TCapacity::Vvy))
-        block(GetStrMenuText(texts::AS4100LogLines::MinorAxisMember), c->Vvy,
+        block(texts::AS4100LogLines::MinorAxisMember, c->Vvy,
               [&] { return bw::ShearCapacity(log, section, 1); });
     if (need.Has(TCapacity::Ns)) {
         log.Line(2, 1, texts::AS4100RunLines::CompressiveCapacity);
@@ -324,13 +324,14 @@ bool TAS4100Checker::CheckCapacityKind(const TAS4100Log& log, int kind, TAS4100K
     if (rule == nullptr || c == nullptr) return false;
     const double phiC = CapacityFactor(kind) * static_cast<double>(c->*(rule->capacity));
     double action = actions_.*(rule->action);
-    std::string remark;
+    // The row's remark when the action is of the other sense.
+    TTextId remark{};
     if (rule->axial == TAxial::Tension && !actions_.inTension) {
         action = 0;
-        remark = GetStrMenuText(texts::AS4100LogLines::MemberInCompression);
+        remark = texts::AS4100LogLines::MemberInCompression;
     } else if (rule->axial == TAxial::Compression && actions_.inTension) {
         action = 0;
-        remark = GetStrMenuText(texts::AS4100LogLines::MemberInTension);
+        remark = texts::AS4100LogLines::MemberInTension;
     }
     const TUtilisation u = UtilisationOf(action, phiC);
     const bool defined = u.Defined;
@@ -343,7 +344,9 @@ bool TAS4100Checker::CheckCapacityKind(const TAS4100Log& log, int kind, TAS4100K
     if (result.failed)
         log.VerdictRow(1, rule->message + 1, [&] { return TLogRowTexts{text(action), text(phiC)}; }, result.percent, -1);
     else if (rule->axial != TAxial::None)
-        log.VerdictRow(1, rule->message, [&] { return TLogRowTexts{text(action), text(phiC), remark}; }, result.percent, 1);
+        log.VerdictRow(1, rule->message, [&] {
+            return TLogRowTexts{text(action), text(phiC), remark == TTextId{} ? std::string() : GetStrMenuText(remark)};
+        }, result.percent, 1);
     else
         log.VerdictRow(1, rule->message, [&] { return TLogRowTexts{text(action), text(phiC)}; }, result.percent, 1);
     return true;

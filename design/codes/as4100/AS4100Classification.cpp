@@ -64,30 +64,31 @@ void ElementSlenderness(const TPlateClassifier& checker, const TAS4100Log& log, 
 TPlateLimits PlateLimits(const TAS4100Log& log, int shape, int stress, int edges, int category,
                          const TPlateLimits& bothEdgesGradient) {
     const std::size_t c = CategoryIndex(category);
+    const bool uniform = stress == PlateStress::Uniform;
     TPlateLimits lim;
-    std::string text;
-    if (shape == kShapeTube) {
+    if (shape == kShapeTube)
         lim = kTube[c];
-        text = GetStrMenuText(texts::AS4100LogLines::TubeElement);
-    } else {
-        const bool uniform = stress == PlateStress::Uniform;
-        if (edges == PlateEdges::One)
-            lim = uniform ? kOneEdgeUniform[c] : kOneEdgeGradient[c];
-        else
-            lim = uniform ? kBothEdgesUniform[c] : bothEdgesGradient;
-        // The row names the element's stress, which is what its limits depend on.
-        text =
-            GetStrMenuText(texts::AS4100LogLines::FlatPlate) +
-            GetStrMenuText(uniform ? texts::AS4100LogLines::UniformCompression : texts::AS4100LogLines::StressGradient);
-    }
-    text += GetStrMenuText(texts::AS4100LogLines::Separator) + CategoryName(category);
+    else if (edges == PlateEdges::One)
+        lim = uniform ? kOneEdgeUniform[c] : kOneEdgeGradient[c];
+    else
+        lim = uniform ? kBothEdgesUniform[c] : bothEdgesGradient;
+    // The row names the element's stress, which is what its limits depend on.
+    const auto text = [&] {
+        const std::string element =
+            shape == kShapeTube
+                ? GetStrMenuText(texts::AS4100LogLines::TubeElement)
+                : GetStrMenuText(texts::AS4100LogLines::FlatPlate) +
+                      GetStrMenuText(uniform ? texts::AS4100LogLines::UniformCompression
+                                             : texts::AS4100LogLines::StressGradient);
+        return element + GetStrMenuText(texts::AS4100LogLines::Separator) + CategoryName(category);
+    };
     if (stress == PlateStress::Uniform)
         log.Row(3, as4100row::PlateLimitsWithDeformation,
-                [&] { return TLogRowTexts{text, NumberText(lim.ep, log.Numbers()), NumberText(lim.ey, log.Numbers()),
+                [&] { return TLogRowTexts{text(), NumberText(lim.ep, log.Numbers()), NumberText(lim.ey, log.Numbers()),
                  NumberText(lim.ed, log.Numbers())}; });
     else
         log.Row(3, as4100row::PlateLimits,
-                [&] { return TLogRowTexts{text, NumberText(lim.ep, log.Numbers()), NumberText(lim.ey, log.Numbers())}; });
+                [&] { return TLogRowTexts{text(), NumberText(lim.ep, log.Numbers()), NumberText(lim.ey, log.Numbers())}; });
     return lim;
 }
 
@@ -107,18 +108,14 @@ TPlateLimits NZS3404PlateLimits(const TAS4100Log& log, int shape, int stress, in
 
 double PlateSlendernessLimits(const TAS4100Log& log, int shape, int edges, int category) {
     const std::size_t c = CategoryIndex(category);
-    double ey = 0;
-    std::string text;
-    if (shape == kShapeTube) {
-        ey = kTubeYield;
-        text = GetStrMenuText(texts::AS4100LogLines::TubeLimit);
-    } else {
-        const bool one = edges == PlateEdges::One;
-        ey = one ? kOneEdgeYield[c] : kBothEdgesYield[c];
-        text = GetStrMenuText(one ? texts::AS4100LogLines::OneEdgeLimit : texts::AS4100LogLines::BothEdgesLimit) +
+    const bool one = edges == PlateEdges::One;
+    const double ey = shape == kShapeTube ? kTubeYield : one ? kOneEdgeYield[c] : kBothEdgesYield[c];
+    const auto text = [&] {
+        if (shape == kShapeTube) return GetStrMenuText(texts::AS4100LogLines::TubeLimit);
+        return GetStrMenuText(one ? texts::AS4100LogLines::OneEdgeLimit : texts::AS4100LogLines::BothEdgesLimit) +
                GetStrMenuText(texts::AS4100LogLines::Separator) + CategoryName(category);
-    }
-    log.Row(3, as4100row::YieldLimit, [&] { return TLogRowTexts{text, NumberText(ey, log.Numbers())}; });
+    };
+    log.Row(3, as4100row::YieldLimit, [&] { return TLogRowTexts{text(), NumberText(ey, log.Numbers())}; });
     return ey;
 }
 
@@ -137,9 +134,7 @@ TSectionSlenderness FindSlenderness(const TPlateClassifier& checker, const TAS41
     };
     const int shape = sec.shape;
     if (shape >= kShapeISection && shape <= kShapeSHS)
-        log.Line(
-            3, 2,
-            GetStrMenuText(major ? texts::AS4100LogLines::MajorBendingCase : texts::AS4100LogLines::MinorBendingCase));
+        log.Line(3, 2, major ? texts::AS4100LogLines::MajorBendingCase : texts::AS4100LogLines::MinorBendingCase);
     switch (shape) {
     case kShapeISection:
         flange((sec.B - sec.tw) / 2, PlateEdges::One);

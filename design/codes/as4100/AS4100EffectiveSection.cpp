@@ -26,21 +26,21 @@ struct TAreaElement {
 };
 
 double EffectiveElement(const TAS4100Log& log, const TAS4100Section& sec, const TAreaElement& e) {
-    const std::string name = e.name == TTextId{} ? std::string() : GetStrMenuText(e.name);
+    const auto name = [&] { return e.name == TTextId{} ? std::string() : GetStrMenuText(e.name); };
     const double le = e.t > 0 ? (e.b / e.t) * std::sqrt(e.fy / kReferenceStress) : 0.0;
     log.Row(3, as4100row::PlateElement,
-            [&] { return TLogRowTexts{name, DeflectionWithUnit(e.b, log.Numbers()), DeflectionWithUnit(e.t, log.Numbers()),
+            [&] { return TLogRowTexts{name(), DeflectionWithUnit(e.b, log.Numbers()), DeflectionWithUnit(e.t, log.Numbers()),
              StressWithUnit(e.fy, log.Numbers())}; });
     log.Indent(8);
     log.Row(3, as4100row::PlateSlenderness, [&] { return TLogRowTexts{NumberText(le, log.Numbers())}; });
     const double ley = PlateSlendernessLimits(log, sec.shape, e.edges, sec.category);
     double reduction = 0;
     if (le <= 0 || ley / le >= 1) {
-        log.Row(3, as4100row::FullyEffective, [&] { return TLogRowTexts{NumberText(le, log.Numbers()), NumberText(ley, log.Numbers()), name}; });
+        log.Row(3, as4100row::FullyEffective, [&] { return TLogRowTexts{NumberText(le, log.Numbers()), NumberText(ley, log.Numbers()), name()}; });
     } else {
         const double be = e.b * ley / le;
         reduction = (e.b - be) * e.t * e.count;
-        log.Row(3, as4100row::PartlyEffective, [&] { return TLogRowTexts{NumberText(le, log.Numbers()), NumberText(ley, log.Numbers()), name}; });
+        log.Row(3, as4100row::PartlyEffective, [&] { return TLogRowTexts{NumberText(le, log.Numbers()), NumberText(ley, log.Numbers()), name()}; });
         log.Row(3, as4100row::EffectiveWidth, [&] { return TLogRowTexts{DeflectionWithUnit(be, log.Numbers())}; });
         log.Row(3, as4100row::AreaReduction, [&] { return TLogRowTexts{AreaWithUnit(reduction, log.Numbers())}; });
     }
