@@ -17,10 +17,13 @@ namespace bw {
 
 namespace {
 
-// Entries in work or waiting per thread: FormInOrder hands out 16 at a time, and every
-// thread is to have two such turns in hand while the caller takes the entries in order;
-// few enough that the kept log rows stay small.
-constexpr int kPlacesPerThread = 32;
+// Entries a thread takes at a time: up to 16, fewer when the entries are few enough that
+// larger turns would leave threads idle at the end (auto design's entries are long).
+constexpr int kMostPerTurn = 16;
+constexpr int kTurnsPerThread = 16;
+// Entries in work or waiting per thread: two turns in hand for every thread while the
+// caller takes the entries in order; few enough that the kept log rows stay small.
+constexpr int kPlacesPerThread = 2 * kMostPerTurn;
 
 }  // namespace
 
@@ -97,7 +100,9 @@ int TEntryWorkers::Places() const { return kPlacesPerThread * pool_->Threads(); 
 bool TEntryWorkers::Run(const std::vector<int>& entries, const std::function<bool(TEntryWork&, int)>& work,
                         const std::function<bool(int, int)>& take) {
     const int count = static_cast<int>(entries.size());
-    const int places = std::clamp(Places(), 1, std::max(count, 1));
+    const int threads = pool_->Threads();
+    const int grain = std::clamp(count / (kTurnsPerThread * threads), 1, kMostPerTurn);
+    const int places = std::clamp(2 * grain * threads, 1, std::max(count, 1));
     std::vector<TOutcome> outcomes(static_cast<std::size_t>(places));
     stop_.store(ctx_.Run.Stopped());
     if (ctx_.Run.Stopped()) return count == 0;
@@ -139,7 +144,7 @@ bool TEntryWorkers::Run(const std::vector<int>& entries, const std::function<boo
         if (ctx_.Run.Poll()) stop_.store(true, std::memory_order_relaxed);
         return more && !stop_.load(std::memory_order_relaxed);
     };
-    return FormInOrder(*pool_, count, places, form, draw);
+    return FormInOrder(*pool_, count, places, form, draw, grain);
 }
 
 bool CheckEntries(TCodeDispatch& dispatch, TCheckContext& ctx, const std::vector<int>& entries, int threads) {
