@@ -1,23 +1,28 @@
 // The steel design of the analysed building frame: the check of every design member over
 // ten load cases with AS4100, every check kind on, and auto design over a group of 50
-// sections. Each is timed beside the linear static analysis of the same building in the
-// same run, the wait a user has just before. Counters: the analysis's mean time
-// (analysis_s), ratio (ours over it), members and, for auto design, the sections tried.
+// sections, on the number of threads the argument gives (0: one per core). Each is timed
+// beside the linear static analysis of the same building on one thread in the same run,
+// the wait a user has just before. Counters: the analysis's mean time (analysis_s), ratio
+// (ours over it), members and, for auto design, the sections tried. The check with the log
+// at its Detailed level is timed beside the analysis and the same check with the log off
+// (logoff_s, ratio_logoff).
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 #include "analysis/RunAnalysis.h"
 #include "bench/support/AnalysedBuilding.h"
 #include "bench/support/Yardstick.h"
 #include "design/AutoDesign.h"
-#include "design/DesignCheck.h"
+#include "design/EntryWorkers.h"
 #include "design/DesignCode.h"
 #include "design/codes/CheckContext.h"
 #include "design/codes/CodeDispatch.h"
 #include "mechanics/along/ModelMemberActions.h"
 #include "model/records/ModelSelection.h"
 #include "report/CalcLog.h"
+#include "report/PlainTextSink.h"
 #include "results/MemberResultsSource.h"
 #include "results/ResultsStore.h"
 #include "sections/SectionLibrary.h"
@@ -108,7 +113,10 @@ struct TDesignRun {
           settings(AllChecks(dispatch)),
           ctx{b.model, b.sections, b.store, actions, log, settings} {
         dispatch.ResizeDesignResults(b.model.Members.Count());
+        for (int k = 1; k <= b.model.DesignEntries.Count(); ++k) entries.push_back(k);
     }
+    // Every entry checked on that many threads, as the Check command checks them.
+    void Check(int threads) { CheckEntries(dispatch, ctx, entries, threads); }
     TDesignedBuilding& building;
     TStoreResultsSource source;
     TModelMemberActions actions;
@@ -117,21 +125,41 @@ struct TDesignRun {
     TDesignCheckSettings settings;
     TCalcLog log;
     TCheckContext ctx;
+    std::vector<int> entries;
 };
 
 void CheckBuildingAS4100(benchmark::State& state) {
     TDesignedBuilding building(4, 44, 16, false);
     if (!building.Analyse()) return state.SkipWithError("analysis failed");
     TDesignRun run(building);
-    int failed = 0;
     bench::TimeAgainst(
-        state, "analysis",
-        [&] {
-            TDesignCheck check(run.dispatch, run.ctx);
-            for (int k = 1; k <= building.model.DesignEntries.Count(); ++k) check.CheckDesignEntry(k, failed, 0);
-        },
-        [&] { building.Analyse(); });
+        state, "analysis", [&] { run.Check(static_cast<int>(state.range(0))); }, [&] { building.Analyse(); });
     state.counters["members"] = building.model.DesignEntries.Count();
+}
+
+// The report's text kept in memory, as the Report window keeps its document.
+void CheckBuildingAS4100Detailed(benchmark::State& state) {
+    TDesignedBuilding building(4, 44, 16, false);
+    if (!building.Analyse()) return state.SkipWithError("analysis failed");
+    TDesignRun run(building);
+    TTextBufferSink text;
+    TCalcReportView view(text);
+    double bytes = 0;
+    const auto check = [&](int level) {
+        run.log.SetLogLevel(level);
+        run.log.SetCurrentReportView(level != 0 ? &view : nullptr);
+        text.Clear();
+        const double seconds = bench::SecondsOf([&] { run.Check(static_cast<int>(state.range(0))); });
+        if (level != 0) bytes = static_cast<double>(text.Text().size());
+        return seconds;
+    };
+    bench::TimeAgainstYardsticks(state, [&] { return check(2); },
+                                 {{"analysis_s", "ratio", [&] { return bench::SecondsOf([&] { building.Analyse(); }); }},
+                                  {"logoff_s", "ratio_logoff", [&] { return check(0); }}});
+    text.Clear();
+    run.log.SetCurrentReportView(nullptr);
+    state.counters["members"] = building.model.DesignEntries.Count();
+    state.counters["log_MB"] = bytes / 1e6;
 }
 
 void AutoDesignBuilding(benchmark::State& state) {
@@ -144,7 +172,7 @@ void AutoDesignBuilding(benchmark::State& state) {
         state, "analysis",
         [&] {
             TAutoDesign design(run.dispatch, run.ctx);
-            design.Run();
+            design.Run(static_cast<int>(state.range(0)));
             trials = design.TrialCount();
         },
         [&] { building.Analyse(); });
@@ -152,7 +180,9 @@ void AutoDesignBuilding(benchmark::State& state) {
     state.counters["trials"] = trials;
 }
 
-BENCHMARK(CheckBuildingAS4100)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(AutoDesignBuilding)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+// Threads: one, and one per core.
+BENCHMARK(CheckBuildingAS4100)->Arg(1)->Arg(0)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(CheckBuildingAS4100Detailed)->Arg(1)->Arg(0)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(AutoDesignBuilding)->Arg(1)->Arg(0)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "core/strings/StringLists.h"
 #include "core/units/UnitConversion.h"
 #include "design/DesignCheck.h"
+#include "design/EntryWorkers.h"
+#include "platform/MessageBox.h"
 #include "model/design/DesignEntries.h"
 #include "model/queries/DesignEntryQueries.h"
 #include "model/records/FrameModel.h"
@@ -63,17 +65,9 @@ void TAutoDesign::Say(const std::string& text) {
 
 bool TAutoDesign::IsSelected(int p) const { return AnyEntryMemberInSet(ctx_.Model, p, set_); }
 
-int TAutoDesign::StepCount() const {
-    const TSectionLibrary& sections = ctx_.Sections;
-    int largestGroup = 0;
-    for (int g = 1; g <= sections.GroupCount(); ++g)
-        largestGroup = std::max(largestGroup, sections.GetGroup(g).SectionCount());
-    const int entries = CountEntriesInSet(ctx_.Model, set_, true);
-    const int columns = dispatch_.GetDesignColumnCount(ctx_.Settings);
-    return entries * (ctx_.Model.LoadCases.Count() + columns * largestGroup);
-}
+int TAutoDesign::StepCount() const { return CountEntriesInSet(ctx_.Model, set_, true); }
 
-int TAutoDesign::Run() {
+int TAutoDesign::Run(int threads) {
     TFrameModel& model = ctx_.Model;
     TCalcLog& log = ctx_.Log;
     changed_ = false;
@@ -82,18 +76,31 @@ int TAutoDesign::Run() {
     lastMessage_.clear();
     ctx_.Run.Restart();
     BuildCandidates();
-    const int columns = dispatch_.GetDesignColumnCount(ctx_.Settings);
     log.LogBeginOutput();
     log.LogBeginSection(1);
     const int logLevel = log.GetLogLevel();
     log.SetLogLevel(0);
 
-    for (int p = 1; p <= model.DesignEntries.Count(); ++p) {
-        if (ctx_.Run.Poll()) break;
-        if (!IsSelected(p) || model.DesignDataOn == 0) continue;
-        if (model.DesignData.EnsureRecord(ctx_.Sections, p) == 0) continue;
-        DesignEntry(p, logLevel, columns);
-    }
+    // The records are all made before the workers start: the list moves as it grows.
+    std::vector<int> entries;
+    for (int p = 1; p <= model.DesignEntries.Count() && model.DesignDataOn != 0; ++p)
+        if (IsSelected(p) && model.DesignData.EnsureRecord(ctx_.Sections, p) != 0) entries.push_back(p);
+    TEntryWorkers workers(dispatch_, ctx_, threads);
+    std::vector<TEntryDesign> designs(static_cast<std::size_t>(workers.Places()));
+    workers.Run(
+        entries,
+        [&](TEntryWork& w, int p) {
+            TEntryDesign& d = designs[static_cast<std::size_t>(w.Place)];
+            d = TEntryDesign{};
+            d.work = &w;
+            DesignEntry(d, p, logLevel);
+            d.work = nullptr;
+            return !d.refused;
+        },
+        [&](int, int place) {
+            TakeEntry(designs[static_cast<std::size_t>(place)]);
+            return true;
+        });
     const bool aborted = ctx_.Run.Stopped();
     if (!aborted) ShareGroupSections();
     RestoreSections();
@@ -105,12 +112,26 @@ int TAutoDesign::Run() {
     return aborted ? 0 : 1;
 }
 
-void TAutoDesign::DesignEntry(int p, int logLevel, int columns) {
-    TFrameModel& model = ctx_.Model;
-    TCalcLog& log = ctx_.Log;
-    // The entry is found once for all its trial sections.
-    const TEntryScope scope(ctx_, p);
-    const TDesignEntry& entry = ctx_.Entry(p);
+void TAutoDesign::TakeEntry(const TEntryDesign& d) {
+    trials_ += d.trials;
+    changed_ = changed_ || d.changed;
+    // The run warns of a load case left out once: the first entry in order that did.
+    for (std::size_t i = 0; i < d.warnings.size(); ++i) {
+        const bool skip = i == 0 && d.skipWarned;
+        if (skip && !warnPending_) continue;
+        if (skip) warnPending_ = false;
+        plat::ShowWarning(d.warnings[i]);
+    }
+    if (!d.message.empty()) Say(d.message);
+    // An entry that cannot be designed stops the run.
+    if (d.refused) ctx_.Run.Stop();
+}
+
+void TAutoDesign::DesignEntry(TEntryDesign& d, int p, int logLevel) {
+    TCheckContext& ctx = d.work->Context;
+    TFrameModel& model = ctx.Model;
+    TCalcLog& log = ctx.Log;
+    const TDesignEntry& entry = ctx.Entry(p);
     log.SetLogLevel(logLevel);
     log.LogLine(1, 2, FormatLogText(texts::ReportTexts::DesigningMember, entry.Label));
     log.LogLine(1, 2, FormatLogText(texts::DesignCheckMessages::Members, GetEntryMembersText(model, p)));
@@ -119,102 +140,106 @@ void TAutoDesign::DesignEntry(int p, int logLevel, int columns) {
     const int g = entry.Section.group;
     const bool searchable = g >= 1 && g <= static_cast<int>(candidates_.byGroup.size()) &&
                             !candidates_.byGroup[static_cast<std::size_t>(g - 1)].empty();
-    int trials = 0;
     if (!searchable) {
         // Nothing to try: the entry has no section, or its group no sections.
         const std::string text = FormatLogText(texts::AutoDesignWords::NoSectionGroup, entry.Label);
         log.LogLine(1, 2, text);
-        Say(text);
+        d.message = text;
     } else {
         log.SetLogLevel(0);
         SectionRef found;
-        if (Search(p, g, logLevel, found, trials)) {
-            RecordBest(p, found);
-            ++trials;
-        }
+        if (Search(d, p, g, logLevel, found)) RecordBest(ctx, p, found);
     }
-    if (trials < candidates_.maxCount) ctx_.Run.Stage(columns * (candidates_.maxCount - trials));
     log.SetLogLevel(logLevel);
     log.LogSetMode(-kIndent);
     log.SetLogLevel(0);
 }
 
-bool TAutoDesign::Search(int p, int g, int logLevel, SectionRef& found, int& trials) {
+bool TAutoDesign::Search(TEntryDesign& d, int p, int g, int logLevel, SectionRef& found) {
+    TCheckContext& ctx = d.work->Context;
     const std::vector<int>& list = candidates_.byGroup[static_cast<std::size_t>(g - 1)];
     // From the lightest towards the heaviest: the first that passes is the lightest.
     for (auto it = list.rbegin(); it != list.rend(); ++it) {
-        ctx_.Run.Poll();
+        ctx.Run.Poll();
         const SectionRef trial{g, *it};
-        ++trials;
-        ++trials_;
-        const bool passed = TrySection(p, trial, logLevel);
+        ++d.trials;
+        const bool passed = TrySection(d, p, trial, logLevel);
         if (passed) {
             found = trial;
             return true;
         }
-        if (ctx_.Run.Stopped()) return false;
+        if (ctx.Run.Stopped()) return false;
     }
-    if (leftOutReason_ == 0) {
-        Say(FormatLogText(texts::ReportTexts::NoOptimalSection, std::to_string(p), GroupName(ctx_.Sections, g)));
+    if (d.leftOutReason == 0) {
+        d.message =
+            FormatLogText(texts::ReportTexts::NoOptimalSection, std::to_string(p), GroupName(ctx.Sections, g));
         return false;
     }
     // Not even the heaviest section could be checked for every case chosen: a best
     // section of an earlier run is no longer known to pass, and Use Best Sections leaves
     // the entry alone.
-    if (TDesignRecord* record = ctx_.Record(p)) record->DesignFlags = SetBit32(record->DesignFlags, 0, false);
-    const std::string text = FormatLogText(texts::AutoDesignWords::NotChecked, ctx_.Entry(p).Label,
-                                           GetStrMenuText(lists::DesignSkipWarnings, leftOutReason_));
-    TCalcLog& log = ctx_.Log;
+    if (TDesignRecord* record = ctx.Record(p)) record->DesignFlags = SetBit32(record->DesignFlags, 0, false);
+    const std::string text = FormatLogText(texts::AutoDesignWords::NotChecked, ctx.Entry(p).Label,
+                                           GetStrMenuText(lists::DesignSkipWarnings, d.leftOutReason));
+    TCalcLog& log = ctx.Log;
     log.SetLogLevel(logLevel);
     log.LogLine(1, 2, text);
     log.SetLogLevel(0);
-    Say(text);
+    d.message = text;
     return false;
 }
 
-bool TAutoDesign::TrySection(int p, SectionRef trial, int logLevel) {
-    ApplyTrial(p, trial);
-    TDesignCheck check(dispatch_, ctx_);
-    check.ShareWarnOnce(warnPending_);
-    leftOutReason_ = 0;
+bool TAutoDesign::TrySection(TEntryDesign& d, int p, SectionRef trial, int logLevel) {
+    TCheckContext& ctx = d.work->Context;
+    TCodeDispatch& dispatch = d.work->Dispatch;
+    ApplyTrial(d, p, trial);
+    TDesignCheck check(dispatch, ctx);
+    bool warnPending = !d.skipWarned;
+    check.ShareWarnOnce(warnPending);
+    check.RunOnWorker([&d](const std::string& text) { d.warnings.push_back(text); }, &d.work->Recording);
+    d.leftOutReason = 0;
     int violated = 0;
     check.CheckDesignConstraints(p, violated);
-    if (violated == 0 && dispatch_.Checker().FailsSizingCriterion(ctx_, p)) violated = 1;
+    if (violated == 0 && dispatch.Checker().FailsSizingCriterion(ctx, p)) violated = 1;
     if (violated != 0) return false;  // ruled out before any check
 
     // A case left out fails the trial: the section is not known to pass.
-    if (check.CheckDesignEntry(p, violated, 1) == 0) ctx_.Run.Stop();
-    leftOutReason_ = check.LeftOutReason();
-    TCalcLog& log = ctx_.Log;
+    if (check.CheckDesignEntry(p, violated, 1) == 0) {
+        d.refused = true;
+        ctx.Run.Stop();
+    }
+    d.skipWarned = !warnPending;
+    d.leftOutReason = check.LeftOutReason();
+    TCalcLog& log = ctx.Log;
     log.SetLogLevel(logLevel);
-    if (log.IsLogOn()) {
-        const TDesignRecord* record = ctx_.Record(p);
+    if (log.KeepsRow(1)) {
+        const TDesignRecord* record = ctx.Record(p);
         const int overall = record != nullptr ? record->Efficiency[0] : 0;
         log.LogLine(1, 2,
-                    FormatLogText(texts::ReportTexts::TryingSection, SectionName(ctx_.Sections, trial)) + " " +
+                    FormatLogText(texts::ReportTexts::TryingSection, SectionName(ctx.Sections, trial)) + " " +
                         FormatMassPerLength(Mass(trial), log.Numbers()) + MassPerLengthUnitText() + "  " +
                         std::to_string(overall) + "%");
     }
     log.SetLogLevel(0);
-    return violated == 0 && !ctx_.Run.Stopped();
+    return violated == 0 && !ctx.Run.Stopped();
 }
 
-void TAutoDesign::ApplyTrial(int p, SectionRef trial) {
-    TDesignRecord* record = ctx_.Record(p);
+void TAutoDesign::ApplyTrial(TEntryDesign& d, int p, SectionRef trial) {
+    TCheckContext& ctx = d.work->Context;
+    TDesignRecord* record = ctx.Record(p);
     if (record == nullptr) return;
-    changed_ = true;
-    record->SetSection(ctx_.Sections, trial);
+    d.changed = true;
+    record->SetSection(ctx.Sections, trial);
     record->Efficiency.fill(0);
     record->RecordedChecks = 0;
     record->CheckFailed = 0;
 }
 
-void TAutoDesign::RecordBest(int p, SectionRef best) {
-    TDesignRecord* record = ctx_.Record(p);
+void TAutoDesign::RecordBest(TCheckContext& ctx, int p, SectionRef best) {
+    TDesignRecord* record = ctx.Record(p);
     if (record == nullptr) return;
-    changed_ = true;
     record->BestSection = best;
-    record->DesignFlags = (ctx_.Settings.Kinds & ~1u) | 1u;
+    record->DesignFlags = (ctx.Settings.Kinds & ~1u) | 1u;
 }
 
 void TAutoDesign::ShareGroupSections() {
@@ -230,7 +255,6 @@ void TAutoDesign::ShareGroupSections() {
         if (first == nullptr || !TestBit32(first->DesignFlags, 0)) continue;
         const int32_t editTime = first->LimitsEditTime;
         if (!member(j, editTime)) continue;
-        ctx_.Run.Stage(1);
         // The heaviest best section; the first of equal masses stays.
         SectionRef best = first->BestSection;
         double bestMass = Mass(best);
@@ -246,7 +270,8 @@ void TAutoDesign::ShareGroupSections() {
         for (int l = 1; l <= count; ++l) {
             if (!member(l, editTime)) continue;
             processed[static_cast<std::size_t>(l)] = true;
-            RecordBest(l, best);
+            RecordBest(ctx_, l, best);
+            changed_ = true;
         }
     }
 }

@@ -10,6 +10,7 @@
 
 #include "design/codes/CheckContext.h"
 #include "design/codes/CodeDispatch.h"
+#include "design/EntryWorkers.h"
 #include "sections/SectionRef.h"
 
 namespace bw {
@@ -20,13 +21,13 @@ public:
     // frame window's selection.
     TAutoDesign(TCodeDispatch& dispatch, TCheckContext& ctx, int selectionSet = 1);
 
-    // The run's steps for the progress window: per selected entry its load cases and, for
-    // every section the largest group could try, the design columns.
+    // The run's steps for the progress window: one per selected entry.
     int StepCount() const;
     // 1 when the run finished, 0 when it was stopped (the context's poll, or an entry that
-    // cannot be designed). The caller owns the progress window; the run writes its own log
-    // batch.
-    int Run();
+    // cannot be designed). The entries are designed on `threads` workers (below 1: one per
+    // core), each entry on one; the group's shared sections are settled afterwards. The
+    // caller owns the progress window; the run writes its own log batch.
+    int Run(int threads = 1);
     // Any design record changed, also by a run that was aborted: the model is to be
     // marked modified.
     bool ChangedRecords() const { return changed_; }
@@ -44,14 +45,28 @@ private:
         std::vector<std::vector<int>> byGroup;  // index g - 1
         int maxCount = 0;
     };
+    // One entry's design on a worker, and what the caller takes of it in entry order.
+    struct TEntryDesign {
+        TEntryWork* work = nullptr;
+        int trials = 0;
+        bool changed = false;
+        // The reason of the last trial's left-out load case; 0 when none.
+        int leftOutReason = 0;
+        // The warnings for the screen; the first is the left-out case's when skipWarned.
+        std::vector<std::string> warnings;
+        bool skipWarned = false;
+        bool refused = false;  // the entry cannot be designed: the run stops
+        std::string message;   // for the status bar
+    };
     void BuildCandidates();
     bool IsSelected(int p) const;
-    void DesignEntry(int p, int logLevel, int columns);
+    void DesignEntry(TEntryDesign& d, int p, int logLevel);
+    void TakeEntry(const TEntryDesign& d);
     // The entry's search; true with `found` when a section passed.
-    bool Search(int p, int g, int logLevel, SectionRef& found, int& trials);
-    bool TrySection(int p, SectionRef trial, int logLevel);
-    void ApplyTrial(int p, SectionRef trial);
-    void RecordBest(int p, SectionRef best);
+    bool Search(TEntryDesign& d, int p, int g, int logLevel, SectionRef& found);
+    bool TrySection(TEntryDesign& d, int p, SectionRef trial, int logLevel);
+    void ApplyTrial(TEntryDesign& d, int p, SectionRef trial);
+    static void RecordBest(TCheckContext& ctx, int p, SectionRef best);
     void ShareGroupSections();
     void RestoreSections();
     double Mass(SectionRef ref) const;
@@ -63,9 +78,8 @@ private:
     Candidates candidates_;
     bool changed_ = false;
     int trials_ = 0;
-    // The run warns of a load case left out once; the last trial's left-out reason.
+    // The run warns of a load case left out once.
     bool warnPending_ = false;
-    int leftOutReason_ = 0;
     std::string lastMessage_;
 };
 

@@ -14,6 +14,7 @@
 #include "model/records/FrameModel.h"
 #include "platform/MessageBox.h"
 #include "report/CalcLog.h"
+#include "report/LogRecording.h"
 #include "report/SectionPicture.h"
 #include "resources/StringIds.h"
 #include "sections/SectionLibrary.h"
@@ -59,13 +60,13 @@ int TDesignCheck::CheckDesignEntry(int entry, int& failed, int design) {
     const std::string& label = ctx_.Entry(entry).Label;
     std::string reason;
     if (!ValidateDesignEntry(entry, reason)) {
-        plat::ShowWarning(
+        Warn(
             FormatLogText(design ? texts::DesignCheckMessages::CannotDesign : texts::DesignCheckMessages::CannotCheck,
                           label, reason));
         return 0;
     }
     if (design == 0) record->SetSection(ctx_.Sections, ctx_.Entry(entry).Section);
-    if (log.IsLogOn()) {
+    if (log.KeepsRow(1)) {
         log.LogLine(1, 7, FormatLogText(texts::ReportTexts::CheckingMember, label));
         log.LogLine(1, 7, FormatLogText(texts::DesignCheckMessages::Members, GetEntryMembersText(model, entry)));
         log.LogLine(1, 2,
@@ -76,7 +77,7 @@ int TDesignCheck::CheckDesignEntry(int entry, int& failed, int design) {
                         SectionName(ctx_.Sections, record->DesignSection));
     }
     log.LogSetMode(kIndent);
-    if (log.IsLogOn()) LogSectionPicture(*record);
+    if (log.KeepsRow(1)) LogSectionPicture(*record);
 
     TCodeChecker& checker = dispatch_.Checker();
     const TDesignCheckSettings& settings = ctx_.Settings;
@@ -129,9 +130,25 @@ void TDesignCheck::MarkIncomplete(int entry, const ResultKey& key) {
     }
 }
 
+void TDesignCheck::Warn(const std::string& text) const {
+    if (warn_)
+        warn_(text);
+    else
+        plat::ShowWarning(text);
+}
+
 void TDesignCheck::LogSectionPicture(const TDesignRecord& record) {
     TOutlineProperties dimensions;
     std::copy(record.SectionProps.begin(), record.SectionProps.end(), dimensions.slot);
+    if (recording_ != nullptr) {
+        const TSectionLibrary& sections = ctx_.Sections;
+        const SectionRef section = record.DesignSection;
+        recording_->Defer([&sections, section, dimensions](TReportSink& sink) {
+            TgmPicture picture;
+            if (DrawSectionShape(sections, section, picture, dimensions) != 0) sink.InsertPicture(picture);
+        });
+        return;
+    }
     TgmPicture picture;
     if (DrawSectionShape(ctx_.Sections, record.DesignSection, picture, dimensions) != 0) ctx_.Log.LogText(picture);
 }
@@ -148,7 +165,7 @@ void TDesignCheck::CheckConstraintsOfEntry(int entry, int& failed, int design) {
     }
     bool anyEnabled = false;
     for (int i = 1; i <= count; ++i) anyEnabled = anyEnabled || record->IsLimitSet(i);
-    if (anyEnabled) ctx_.Log.LogLine(1, 1, GetStrMenuText(texts::ReportTexts::DesignConstraints));
+    if (anyEnabled) ctx_.Log.LogLine(1, 1, texts::ReportTexts::DesignConstraints);
     CheckDesignConstraints(entry, failed);
     record = ctx_.Record(entry);
     if (record == nullptr) return;
@@ -160,7 +177,7 @@ void TDesignCheck::CheckConstraintsOfEntry(int entry, int& failed, int design) {
     }
     record->PassedConstraints = SetBit32(record->PassedConstraints, 0, allPassed);
     if (anyChecked) record->CheckedConstraints = SetBit32(record->CheckedConstraints, 0, true);
-    if (anyEnabled && allPassed) ctx_.Log.LogLine(1, 2, GetStrMenuText(texts::ReportTexts::AllConstraintsPassed));
+    if (anyEnabled && allPassed) ctx_.Log.LogLine(1, 2, texts::ReportTexts::AllConstraintsPassed);
 }
 
 void TDesignCheck::CheckDesignConstraints(int entry, int& failed) {
@@ -195,12 +212,14 @@ bool TDesignCheck::CheckSizeConstraint(int entry, int i) {
     // A ratio that cannot be worked out (a zero limit or section size) fails.
     const TUtilisation u = UtilisationOf(maximum ? size : limit, maximum ? limit : size);
     const bool fails = u.Failed || !(ratio <= 1.0);
-    TLogArgs args;
-    args[0] = FormatReal(size, ctx_.Log.Numbers());
-    args[1] = FormatReal(limit, ctx_.Log.Numbers());
     // The size constraints' rows: failed, then passed, per constraint.
     const int message = designrow::MaxDepthFailed + 2 * (i - 1) + (fails ? 0 : 1);
     const int level = fails ? 1 : (i == 3 ? 3 : 2);
+    TLogArgs args;
+    if (ctx_.Log.KeepsRow(level)) {
+        args[0] = FormatReal(size, ctx_.Log.Numbers());
+        args[1] = FormatReal(limit, ctx_.Log.Numbers());
+    }
     ctx_.Log.LogCapacityRow(level, message, 2, args, entry, u.Percent, fails ? -1 : 1);
     record = ctx_.Record(entry);
     if (record != nullptr) record->SetCheckResult(i, !fails);
@@ -214,24 +233,27 @@ void TDesignCheck::CheckLoadCase(int entry, int p, int& failed, int design) {
     TCodeChecker& checker = dispatch_.Checker();
     const bool limitStates = checker.UsesLimitStates();
     const std::string caseTitle =
-        GetStrMenuText(texts::General::LoadCase) + ": " + GetResultKeyName(ctx_.Model, key, false);
+        log.KeepsRow(1) ? GetStrMenuText(texts::General::LoadCase) + ": " + GetResultKeyName(ctx_.Model, key, false)
+                        : std::string();
     auto takeRecordFailure = [&] {
         const TDesignRecord* record = ctx_.Record(entry);
         if (failed == 0) failed = record != nullptr && record->CheckFailed != 0 ? 1 : 0;
     };
 
     if (limitStates && settings.Serviceability[static_cast<std::size_t>(p)] != 0) {
-        log.LogLine(1, 1, caseTitle + GetStrMenuText(texts::DesignCheckWords::ServiceabilityLimitState));
-        log.LogLine(1, 1, GetStrMenuText(texts::ReportTexts::DeflectionChecks));
+        if (log.KeepsRow(1))
+            log.LogLine(1, 1, caseTitle + GetStrMenuText(texts::DesignCheckWords::ServiceabilityLimitState));
+        log.LogLine(1, 1, texts::ReportTexts::DeflectionChecks);
         log.LogSetMode(kIndent);
         CheckEntryForLoadCase(entry, key, settings.Kinds, 0, design);
         takeRecordFailure();
         log.LogSetMode(-kIndent);
     }
     if (settings.Strength[static_cast<std::size_t>(p)] == 0) return;
-    log.LogLine(
-        1, 1,
-        limitStates ? caseTitle + " (" + GetStrMenuText(texts::ReportTexts::StrengthLimitState) + ")" : caseTitle);
+    if (log.KeepsRow(1))
+        log.LogLine(1, 1,
+                    limitStates ? caseTitle + " (" + GetStrMenuText(texts::ReportTexts::StrengthLimitState) + ")"
+                                : caseTitle);
     log.LogSetMode(kIndent);
     if (limitStates) {
         log.LogSetMode(-kIndent);
@@ -247,7 +269,7 @@ void TDesignCheck::CheckLoadCase(int entry, int p, int& failed, int design) {
                 if (leftOutReason_ == 0) leftOutKey_ = key;
                 leftOutReason_ = skip;
                 if (design != 0 && warnOnce_ != nullptr && *warnOnce_) {
-                    plat::ShowWarning(GetStrMenuText(lists::DesignSkipWarnings, skip));
+                    Warn(GetStrMenuText(lists::DesignSkipWarnings, skip));
                     *warnOnce_ = false;
                 }
             }
@@ -255,7 +277,7 @@ void TDesignCheck::CheckLoadCase(int entry, int p, int& failed, int design) {
             log.LogSetMode(-kIndent);
             return;
         }
-        log.LogLine(1, 1, GetStrMenuText(texts::ReportTexts::DesignChecks));
+        log.LogLine(1, 1, texts::ReportTexts::DesignChecks);
         log.LogSetMode(kIndent);
     } else {
         dispatch_.PrepareLoadCase(ctx_, entry, key);
@@ -277,13 +299,15 @@ void TDesignCheck::CheckEntryForLoadCase(int entry, const ResultKey& key, uint32
         ctx_.Run.Stage(1);
         const bool checked = TestBit32(kinds, k);
         if (checked) {
-            const std::string heading =
-                FormatLogText(texts::DesignCheckMessages::MemberCaseKind, ctx_.Entry(entry).Label,
-                              GetResultKeyName(ctx_.Model, key, false), CheckKindHeading(dispatch_.Code(), k));
-            if (limitStates)
-                ctx_.Log.LogLine(3, 1, heading);
-            else
-                ctx_.Log.LogStrongLine(heading);
+            if (ctx_.Log.KeepsRow(limitStates ? 3 : 1)) {
+                const std::string heading =
+                    FormatLogText(texts::DesignCheckMessages::MemberCaseKind, ctx_.Entry(entry).Label,
+                                  GetResultKeyName(ctx_.Model, key, false), CheckKindHeading(dispatch_.Code(), k));
+                if (limitStates)
+                    ctx_.Log.LogLine(3, 1, heading);
+                else
+                    ctx_.Log.LogStrongLine(heading);
+            }
             dispatch_.CheckDesignKind(ctx_, entry, key, k);
         }
         if (design != 0 && !checked) continue;

@@ -13,6 +13,8 @@
 
 namespace bw {
 
+class TLogRecording;
+
 class TDesignCheck {
 public:
     // `ctx` carries the run's settings (kinds, keys, flags); its log gets the rows.
@@ -40,6 +42,13 @@ public:
     // Auto design warns of a left-out load case once per run: it shares its run's flag,
     // set at the start of the run, which the first warning clears.
     void ShareWarnOnce(bool& pending) { warnOnce_ = &pending; }
+    // A worker's check: its warnings go to `warn` rather than to the screen, and its
+    // section pictures are drawn when `recording` is played, on the thread that plays it
+    // (a picture is drawn through the current drawing context).
+    void RunOnWorker(std::function<void(const std::string&)> warn, TLogRecording* recording) {
+        warn_ = std::move(warn);
+        recording_ = recording;
+    }
     // The skip warning's item of the last load case the last check left out; 0 when it
     // left none out.
     int LeftOutReason() const { return leftOutReason_; }
@@ -58,7 +67,11 @@ private:
 
     TCodeDispatch& dispatch_;
     TCheckContext& ctx_;
+    void Warn(const std::string& text) const;
+
     bool* warnOnce_ = nullptr;
+    std::function<void(const std::string&)> warn_;
+    TLogRecording* recording_ = nullptr;
     int leftOutReason_ = 0;
     ResultKey leftOutKey_;
     std::function<void(int)> previousMark_;

@@ -56,6 +56,13 @@ std::string FormatLogText(int list, int item, const std::string& a0, const std::
     return out;
 }
 
+TLogRowTexts::TLogRowTexts(std::initializer_list<std::string> texts) {
+    for (const std::string& t : texts) {
+        if (count == static_cast<int>(args.size())) break;
+        args[static_cast<std::size_t>(count++)] = t;
+    }
+}
+
 std::string MarkupLiteral(const std::string& text) {
     std::string out;
     out.reserve(text.size());
@@ -280,6 +287,10 @@ void TCalcLog::LogSetMode(int points) {
 
 void TCalcLog::LogLine(int level, int style, const std::string& text) {
     if (view_) view_->WriteLine(*this, level, style, text);
+}
+
+void TCalcLog::LogLine(int level, int style, TTextId text) {
+    if (KeepsRow(level)) view_->WriteLine(*this, level, style, GetStrMenuText(text));
 }
 
 TReportSink* TCalcLog::OnSink() const { return view_ && IsLogOn() ? &view_->Sink() : nullptr; }

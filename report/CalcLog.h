@@ -4,6 +4,7 @@
 // through the report view's output sink.
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <string>
 
@@ -17,6 +18,15 @@ namespace bw {
 // Arguments are markup like the row's text (value texts raise their powers of ten); a
 // name the user typed goes in through MarkupLiteral.
 using TLogArgs = std::array<std::string, 7>;
+
+// The first texts of a row's arguments (at most seven), for a row builder: a checker hands
+// the log a callable that makes them, called only when the log keeps the row.
+struct TLogRowTexts {
+    TLogRowTexts() = default;
+    TLogRowTexts(std::initializer_list<std::string> texts);
+    TLogArgs args;
+    int count = 0;
+};
 
 // The markup of a text that prints as it is: "%", "&" and "^" each written as "%\c".
 std::string MarkupLiteral(const std::string& text);
@@ -61,6 +71,8 @@ public:
     int SymbolCode(char c) const;
 
 protected:
+    // A recording plays the scopes it kept into the real view.
+    friend class TLogRecording;
     // A bold character format around the failed rows of the AIJ and ASD checks; the
     // previous format comes back when the scope closes. A plain sink has no such scope.
     virtual void OpenBoldScope() {}
@@ -112,6 +124,9 @@ public:
     bool IsLogDetailed() const { return detailLevel_ == 2; }
     // Whether a line of that level shows at the current detail level.
     bool LogLevelShows(int level) const;
+    // Whether a row or line of that level reaches a report view: when not, its texts need
+    // not be made (a failed row still marks its member).
+    bool KeepsRow(int level) const { return view_ != nullptr && LogLevelShows(level); }
     void MarkFailed(int member) const;
 
     // The batch: sink BeginOutput and EndOutput, also when the log is off. LogEndOutput
@@ -126,6 +141,8 @@ public:
     // style 0 to 7: 0 and 6 titles, 1 a strong line, 2 and 5 text, 3 bold, 4 italic, 7 a
     // heading; 0, 1, 6 and 7 with a blank line before and after. Other styles write nothing.
     void LogLine(int level, int style, const std::string& text);
+    // A line of the string lists, fetched only when the log keeps it.
+    void LogLine(int level, int style, TTextId text);
     void LogTextLine(const std::string& text);
     void LogText(const TgmPicture& picture);
     void LogStrongLine(const std::string& text);

@@ -30,12 +30,6 @@ namespace bw {
 
 namespace {
 
-// The program setting of the threads an analysis runs on; missing: one per core.
-int AnalysisThreads() {
-    return GetProfileInteger(GetStrMenuText(texts::SettingsNames::Settings),
-                             GetStrMenuText(texts::SettingsNames::AnalysisThreads), 0);
-}
-
 constexpr int kBusyAnalysis = 1;
 
 void Tell(const std::string& text) {
@@ -126,7 +120,7 @@ int AnalyseCommand(TFrameModel& model, const TSectionLibrary& sections, TResults
         run.loadLibrary = context.loadLibrary;
         run.log = context.log;
         run.stepsPath = StepFilePath(path);
-        run.threads = AnalysisThreads();
+        run.threads = AnalysisThreadsSetting();
         // The run discards the chosen families itself when it does not finish.
         const int code = RunAnalysis(model, sections, store, run, request);
         if (code == AnalysisCode::Cancelled) outcome = AnalyseResult::Cancelled;

@@ -1,6 +1,7 @@
 #include "commands/design/AutoDesignCommand.h"
 
 #include "controls/Progress.h"
+#include "core/settings/Settings.h"
 #include "core/strings/StringLists.h"
 #include "design/AutoDesign.h"
 #include "dialogs/design/CheckDialog.h"
@@ -26,7 +27,7 @@ bool RunAutoDesign(TModelDocument& document) {
         // Escape or Cancel in the progress window stops the run.
         const TProgressWindowScope progress(kBusyDesign, GetStrMenuText(texts::ReportTexts::DesignTitle),
                                             GetStrMenuText(texts::ReportTexts::DesignInProgress), design.StepCount());
-        result = design.Run();
+        result = design.Run(AnalysisThreadsSetting());
     }
     // What the run last said (an entry left without a best section, and why) stays.
     if (!design.LastMessage().empty()) plat::CurrentStatusBar().SetText(design.LastMessage());

@@ -3,8 +3,9 @@
 #include <cstdio>
 
 #include "controls/Progress.h"
+#include "core/settings/Settings.h"
 #include "core/strings/StringLists.h"
-#include "design/DesignCheck.h"
+#include "design/EntryWorkers.h"
 #include "dialogs/design/CheckDialog.h"
 #include "model/queries/DesignEntryQueries.h"
 #include "platform/BusyInput.h"
@@ -25,26 +26,26 @@ std::string Seconds(int64_t milliseconds) {
     return text;
 }
 
-// Entries checked, until one cannot be or the user stops the run. An entry that fails
-// its check does not stop it: the next entries' utilisations are worth as much.
+// Entries checked on the "Analysis Threads" workers, until one cannot be or the user
+// stops the run; the progress bar counts the entries. An entry that fails its check does
+// not stop it: the next entries' utilisations are worth as much.
 void CheckSelectedEntries(TModelDocument& document, const TDesignCheckSettings& run) {
     TDocumentCheckContext context(document, run);
-    TDesignCheck check(context.Dispatch(), context.Context());
     TFrameModel& model = document.Model();
-    const int total = context.Dispatch().GetDesignColumnCount(run) * CountEntriesInSet(model, kFrameSelection, true);
+    std::vector<int> entries;
+    for (int k = 1; k <= model.DesignEntries.Count(); ++k)
+        if (AnyEntryMemberInSet(model, k, kFrameSelection)) entries.push_back(k);
     TProgressWindowScope progress(kBusyCheck, GetStrMenuText(texts::ReportTexts::CheckTitle),
-                                  GetStrMenuText(texts::ReportTexts::CheckInProgress), total, true);
+                                  GetStrMenuText(texts::ReportTexts::CheckInProgress), static_cast<int>(entries.size()),
+                                  true);
+    if (TProgressWindowScope::Poll()) return;
+    // An entry never given design data gets its record, with the code's defaults; the
+    // records are all made before the workers start, for they move as the list grows.
+    for (const int k : entries) model.DesignData.EnsureRecord(document.Sections(), k);
     TCalcLog& log = document.CalcLog();
     log.LogBeginOutput();
     log.LogBeginSection(0);
-    for (int k = 1; k <= model.DesignEntries.Count(); ++k) {
-        if (TProgressWindowScope::Poll()) break;
-        if (!AnyEntryMemberInSet(model, k, kFrameSelection)) continue;
-        // An entry never given design data gets its record, with the code's defaults.
-        model.DesignData.EnsureRecord(document.Sections(), k);
-        int failed = 0;
-        if (check.CheckDesignEntry(k, failed, 0) == 0) break;
-    }
+    CheckEntries(context.Dispatch(), context.Context(), entries, AnalysisThreadsSetting());
     log.LogEndSection(0);
     log.LogEndOutput();
 }

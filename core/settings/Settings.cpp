@@ -5,6 +5,8 @@
 
 #include "core/settings/LittleEndian.h"
 #include "core/settings/SettingsStore.h"
+#include "core/strings/StringLists.h"
+#include "resources/StringIds.h"
 
 namespace bw {
 namespace {
@@ -81,6 +83,11 @@ int16_t GetProfileShort(const std::string& section, const std::string& name, int
 
 bool WriteProfileShort(const std::string& section, const std::string& name, int16_t value) {
     return WriteProfileInteger(section, name, value);
+}
+
+int AnalysisThreadsSetting() {
+    return GetProfileInteger(GetStrMenuText(texts::SettingsNames::Settings),
+                             GetStrMenuText(texts::SettingsNames::AnalysisThreads), 0);
 }
 
 uint32_t GetProfileDword(const std::string& section, const std::string& name, uint32_t defaultValue) {

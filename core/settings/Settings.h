@@ -26,6 +26,10 @@ bool WriteProfileInteger(const std::string& section, const std::string& name, in
 int16_t GetProfileShort(const std::string& section, const std::string& name, int16_t defaultValue);
 bool WriteProfileShort(const std::string& section, const std::string& name, int16_t value);
 
+// The setting "Analysis Threads": the threads the analysis, the check and auto design run
+// on; missing or below 1: one per core.
+int AnalysisThreadsSetting();
+
 uint32_t GetProfileDword(const std::string& section, const std::string& name, uint32_t defaultValue);
 bool WriteProfileDword(const std::string& section, const std::string& name, uint32_t value);
 

@@ -1,6 +1,7 @@
 #include "core/strings/StringLists.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "resources/StringData.h"
 
@@ -20,23 +21,26 @@ const res::StringList* FindList(int list) {
     return it != end && it->number == list ? it : nullptr;
 }
 
+// The checks fetch texts on several threads at once.
+void CountLoad(long& loads) { std::atomic_ref<long>(loads).fetch_add(1, std::memory_order_relaxed); }
+
 }  // namespace
 
 const char* TStringModule::FindItem(int list, int item) const {
-    ++loads_;
+    CountLoad(loads_);
     const res::StringList* l = FindList(list);
     if (!l || item < 1 || item > l->count) return nullptr;
     return l->items[item - 1];
 }
 
 int TStringModule::ItemCount(int list) const {
-    ++loads_;
+    CountLoad(loads_);
     const res::StringList* l = FindList(list);
     return l ? l->count : -1;
 }
 
 const char* TStringModule::FindTableString(int k) const {
-    ++loads_;
+    CountLoad(loads_);
     const res::TableString* begin = res::kTableStrings;
     const res::TableString* end = begin + res::kTableStringCount;
     const auto* it = std::lower_bound(begin, end, k, [](const res::TableString& t, int n) {

@@ -117,11 +117,11 @@ void TWorkerPool::ForChunks(int count, int grain, const std::function<void(int, 
 }
 
 bool FormInOrder(const TWorkerPool& workers, int count, int places, const std::function<void(int, int, int)>& form,
-                 const std::function<bool(int, int)>& draw) {
+                 const std::function<bool(int, int)>& draw, int grain) {
     if (count <= 0) return true;
     places = std::clamp(places, 1, count);
     // Items taken at once: a chunk never needs more places than there are.
-    const int grain = std::min(16, places);
+    grain = std::clamp(grain, 1, places);
     const int chunks = (count + grain - 1) / grain;
     const auto formed = std::make_unique<std::atomic<bool>[]>(static_cast<std::size_t>(chunks));
     std::atomic<int> next{0};   // the first item of the next chunk to form

@@ -57,9 +57,10 @@ bool FormInBatches(const TWorkerPool& workers, int count, int batch, int grain, 
 // item's place item % places, places clamped to 1..count), and drawn in order on the
 // caller as soon as each is formed (draw(item, place), false stops), the caller forming
 // items too while the next to draw is not ready. An item is formed only once the one
-// before it in its place was drawn. Answers whether every item was drawn; an exception
-// thrown by form is thrown here once the others have stopped.
+// before it in its place was drawn. A thread takes up to `grain` items at a time. Answers
+// whether every item was drawn; an exception thrown by form is thrown here once the others
+// have stopped.
 bool FormInOrder(const TWorkerPool& workers, int count, int places, const std::function<void(int, int, int)>& form,
-                 const std::function<bool(int, int)>& draw);
+                 const std::function<bool(int, int)>& draw, int grain = 16);
 
 }  // namespace bw

@@ -82,6 +82,13 @@ TEntryScope::TEntryScope(TCheckContext& ctx, int k)
     ctx.ScopedEntry = &*entry_;
 }
 
+TEntryScope::TEntryScope(TCheckContext& ctx, int k, TDesignRecord* record)
+    : ctx_(ctx), entry_(TDesignEntries(ctx.Model).Resolve(k)), previousEntry_(ctx.ScopedEntry),
+      previousRecord_(ctx.ScopedRecord) {
+    ctx.ScopedRecord = record;
+    ctx.ScopedEntry = &*entry_;
+}
+
 TEntryScope::~TEntryScope() {
     ctx_.ScopedEntry = previousEntry_;
     ctx_.ScopedRecord = previousRecord_;

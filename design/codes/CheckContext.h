@@ -146,6 +146,8 @@ struct TCheckContext {
 class TEntryScope {
 public:
     TEntryScope(TCheckContext& ctx, int k);
+    // The same with `record` as the entry's design record (a worker's copy of it).
+    TEntryScope(TCheckContext& ctx, int k, TDesignRecord* record);
     ~TEntryScope();
     TEntryScope(const TEntryScope&) = delete;
     TEntryScope& operator=(const TEntryScope&) = delete;

@@ -4,6 +4,7 @@
 // own folder and is made by its factory (CodeCheckers.h); a code without a checker answers
 // through the neutral checker, which checks nothing.
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "mechanics/results/ResultKey.h"
@@ -25,6 +26,14 @@ public:
     virtual int RemoveResult(int k) = 0;
     // The design settings' reset: the store emptied and the code's settings to defaults.
     virtual void Reset() = 0;
+
+    // ---- runs on several threads
+    // A checker for one worker of a check or design run: the same settings and store, and
+    // working state of its own. nullptr when the code's checks cannot run side by side
+    // (the run then takes one worker, with this checker).
+    virtual std::unique_ptr<TCodeChecker> WorkerCopy() const { return nullptr; }
+    // What a worker copy kept in its store for entry position k, into this checker's store.
+    virtual void TakeEntryResults(const TCodeChecker& /*worker*/, int /*k*/) {}
 
     // ---- check kinds and constraints
     // Kinds 1..CheckKindCount; kinds above StrengthKindCount are the serviceability kinds.

@@ -20,6 +20,7 @@ public:
     int ConstraintCount() const override { return 0; }
     std::string CheckKindText(int kind) const override { return GenericCheckKindText(kind); }
     void CheckKind(TCheckContext&, int, const ResultKey&, int) override {}
+    std::unique_ptr<TCodeChecker> WorkerCopy() const override { return std::make_unique<TNeutralChecker>(); }
 };
 
 }  // namespace

@@ -27,6 +27,12 @@ public:
         if (k >= 1 && k > records_.Count()) Resize(count > k ? count : k);
         return At(k);
     }
+    // Record k of `from` (a worker's copy of this store) into this one, grown to hold it.
+    void Take(const TMemberStore& from, int k) {
+        const T* source = from.At(k);
+        if (source == nullptr) return;
+        if (T* target = Reach(k, from.Count())) *target = *source;
+    }
 
 private:
     TRecordList<T> records_{kDefaultGrowthStep};

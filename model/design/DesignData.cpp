@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <new>
 #include <utility>
 #include <vector>
@@ -172,6 +173,10 @@ double EvaluateDeflectionLimit(const TDeflectionLimit& limit, const TFrameModel&
 }
 
 double EvaluateDeflectionLimit(const TDeflectionLimit& limit, double length) {
+    // The evaluator's variables and error are the program's: checks on several threads
+    // take turns here.
+    static std::mutex evaluator;
+    const std::lock_guard<std::mutex> turn(evaluator);
     TScopedProgramVariables variables;
     variables.Set("L", DeflectionToUser(length));
     // A text with more after the expression ("L/250x") is no limit rather than L/250.

@@ -62,8 +62,7 @@ public:
     }
     bool FailsSizingCriterion(const TCheckContext& ctx, int entry) const override {
         return refuseMass > 0.0 &&
-               SectionProperty(ctx.Sections, ctx.Model.DesignData.EntryRecord(ctx.Sections, entry)->DesignSection,
-                               kPropMass) == refuseMass;
+               SectionProperty(ctx.Sections, ctx.Record(entry)->DesignSection, kPropMass) == refuseMass;
     }
 
     std::map<int, double> needs;
@@ -277,18 +276,17 @@ TEST_F(AutoDesignTest, EscapeStopsTheRunAndRestoresEverySection) {
     }
 }
 
-// The Design command's progress window: per selected entry its load case and the design
-// columns of every section of the largest group (five here, twelve strength kinds).
-TEST_F(AutoDesignTest, TheProgressRangeCoversEveryTrialAndIsNeverPassed) {
+// The Design command's progress window counts the selected entries, and the run steps
+// once for each entry it designed, however many sections it tried.
+TEST_F(AutoDesignTest, TheProgressCountsTheEntriesDone) {
     BuildModel(3);
     checker->needs = {{1, 0.0}, {2, 28.0}, {3, 55.0}};
     TAutoDesign design(dispatch, ctx);
-    EXPECT_EQ(design.StepCount(), 3 * (1 + 12 * 5));
+    EXPECT_EQ(design.StepCount(), 3);
     int steps = 0;
     ctx.Run = TDesignRunControl({}, [&steps](int n) { steps += n; });
     EXPECT_EQ(design.Run(), 1);
-    EXPECT_GT(steps, 0);
-    EXPECT_LE(steps, design.StepCount());
+    EXPECT_EQ(steps, 3);
 }
 
 TEST_F(AutoDesignTest, EntryWithoutSectionsIsLeftOut) {

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <QTest>
 
+#include "core/settings/Settings.h"
 #include "design/DesignCode.h"
 #include "model/design/DesignEntries.h"
 #include "model/records/FrameModel.h"
@@ -202,8 +203,11 @@ TEST_F(CheckJourney, ACombinationCheckedFromAReopenedModelIsAsBeforeSaving) {
     EXPECT_EQ(after.toStdString(), before.toStdString());
 }
 
+// On eight workers (the "Analysis Threads" setting): the entries done before the stop
+// are complete, those after it untouched.
 TEST_F(CheckJourney, EscapeInTheProgressWindowStopsTheRunPartWay) {
     AnalysedBracedPortal();
+    ASSERT_TRUE(WriteProfileInteger("Settings", "Analysis Threads", 8));
     ASSERT_GE(Model().DesignEntries.Count(), 3);
     const int last = Model().DesignEntries.Count();
     // Once the first entry has its results, Escape goes to the progress window.
@@ -225,6 +229,18 @@ TEST_F(CheckJourney, EscapeInTheProgressWindowStopsTheRunPartWay) {
     EXPECT_TRUE(pressed);
     EXPECT_TRUE(Checked(1));
     EXPECT_FALSE(Checked(last)) << "the run stopped before the last entry";
+    bool stopped = false;
+    for (int k = 1; k <= last; ++k) {
+        const TDesignRecord* r = Record(k);
+        ASSERT_NE(r, nullptr);
+        if (!Checked(k)) {
+            stopped = true;
+            EXPECT_EQ(r->RecordedChecks, 0u) << "entry " << k << " was never begun on";
+            continue;
+        }
+        EXPECT_FALSE(stopped) << "entry " << k << " checked after one left unchecked";
+        EXPECT_TRUE(r->RecordedChecks & 1u) << "entry " << k << " is complete";
+    }
 }
 
 }  // namespace

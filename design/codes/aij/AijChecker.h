@@ -30,6 +30,11 @@ public:
     void CheckKind(TCheckContext& ctx, int entry, const ResultKey& key, int kind) override;
     bool CheckConstraint(TCheckContext& ctx, int entry, int i) override;
 
+    std::unique_ptr<TCodeChecker> WorkerCopy() const override { return std::make_unique<TAijChecker>(*this); }
+    void TakeEntryResults(const TCodeChecker& worker, int k) override {
+        store_.Take(static_cast<const TAijChecker&>(worker).store_, k);
+    }
+
     const TAijStore& Store() const { return store_; }
 
 private:

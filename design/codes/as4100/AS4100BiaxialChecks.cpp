@@ -35,8 +35,8 @@ void TakeInteraction(const TAS4100Log& log, double sum, bool capacitiesPositive,
     result.action = sum;
 }
 
-void WriteVerdict(const TAS4100Log& log, int passedMessage, std::initializer_list<std::string> texts,
-                  const TAS4100KindResult& result) {
+template <class Texts>
+void WriteVerdict(const TAS4100Log& log, int passedMessage, const Texts& texts, const TAS4100KindResult& result) {
     log.VerdictRow(1, passedMessage + (result.failed ? 1 : 0), texts, result.percent, result.failed ? -1 : 1);
 }
 
@@ -51,13 +51,13 @@ void CheckBiaxialSection(const TAS4100Log& log, int shape, const TAS4100Capaciti
     if (exponentForm) {
         const double phiMrx = phi * c.Mrx, phiMry = phi * c.Mry;
         const double gamma = std::min(1.4 + N / phiN, 2.0);
-        log.Row(2, as4100row::BiaxialGamma, {NumberText(gamma, log.Numbers())});
+        log.Row(2, as4100row::BiaxialGamma, [&] { return TLogRowTexts{NumberText(gamma, log.Numbers())}; });
         const double sum = std::pow(Mx / phiMrx, gamma) + std::pow(My / phiMry, gamma);
         TakeInteraction(log, sum, AllPositive({phiN, phiMrx, phiMry}), result);
         WriteVerdict(
             log, as4100row::BiaxialSectionExponent,
-            {MomentText(Mx, log.Numbers()), MomentText(phiMrx, log.Numbers()), NumberText(gamma, log.Numbers()),
-             MomentText(My, log.Numbers()), MomentText(phiMry, log.Numbers()), NumberText(sum, log.Numbers())},
+            [&] { return TLogRowTexts{MomentText(Mx, log.Numbers()), MomentText(phiMrx, log.Numbers()), NumberText(gamma, log.Numbers()),
+             MomentText(My, log.Numbers()), MomentText(phiMry, log.Numbers()), NumberText(sum, log.Numbers())}; },
             result);
         return;
     }
@@ -65,9 +65,9 @@ void CheckBiaxialSection(const TAS4100Log& log, int shape, const TAS4100Capaciti
     const double sum = N / phiN + Mx / phiMsx + My / phiMsy;
     TakeInteraction(log, sum, AllPositive({phiN, phiMsx, phiMsy}), result);
     WriteVerdict(log, as4100row::BiaxialSectionLinear,
-                 {ForceText(N, log.Numbers()), ForceText(phiN, log.Numbers()), MomentText(Mx, log.Numbers()),
+                 [&] { return TLogRowTexts{ForceText(N, log.Numbers()), ForceText(phiN, log.Numbers()), MomentText(Mx, log.Numbers()),
                   MomentText(phiMsx, log.Numbers()), MomentText(My, log.Numbers()), MomentText(phiMsy, log.Numbers()),
-                  NumberText(sum, log.Numbers())},
+                  NumberText(sum, log.Numbers())}; },
                  result);
 }
 
@@ -78,19 +78,30 @@ void CheckBiaxialMember(const TAS4100Log& log, const TAS4100Capacities& c, const
     const double inPlaneX = tension ? c.Mrx : c.Mix;
     const double Mx = std::min<double>(inPlaneX, c.Mox);
     log.Row(1, tension ? as4100row::MomentTx : as4100row::MomentCx,
-            {MomentText(inPlaneX, log.Numbers()), MomentText(c.Mox, log.Numbers()), MomentWithUnit(Mx, log.Numbers())});
+            [&] { return TLogRowTexts{MomentText(inPlaneX, log.Numbers()), MomentText(c.Mox, log.Numbers()), MomentWithUnit(Mx, log.Numbers())}; });
     const double phiMx = phi * Mx, phiMy = phi * (tension ? c.Mry : c.Miy);
     const double sum = std::pow(actions.Mx / phiMx, kBiaxialExponent) + std::pow(actions.My / phiMy, kBiaxialExponent);
     TakeInteraction(log, sum, AllPositive({phiMx, phiMy}), result);
     WriteVerdict(
         log, tension ? as4100row::BiaxialMemberTension : as4100row::BiaxialMemberCompression,
-        {MomentText(actions.Mx, log.Numbers()), MomentText(phiMx, log.Numbers()), MomentText(actions.My, log.Numbers()),
-         MomentText(phiMy, log.Numbers()), NumberText(sum, log.Numbers())},
+        [&] { return TLogRowTexts{MomentText(actions.Mx, log.Numbers()), MomentText(phiMx, log.Numbers()), MomentText(actions.My, log.Numbers()),
+         MomentText(phiMy, log.Numbers()), NumberText(sum, log.Numbers())}; },
         result);
 }
 
+double TDeflectionLimitMemo::Allowed(int limit, const TDeflectionLimit& text, double length) {
+    TKept& kept = kept_[limit == 2 ? 1 : 0];
+    if (!kept.valid || kept.length != length || kept.expression != text.Expression) {
+        kept.allowed = EvaluateDeflectionLimit(text, length);
+        kept.expression = text.Expression;
+        kept.length = length;
+        kept.valid = true;
+    }
+    return kept.allowed;
+}
+
 bool ReadDeflectionCheck(const TCheckContext& ctx, int entry, const ResultKey& key, int limit,
-                         TDeflectionCheck& check) {
+                         TDeflectionLimitMemo& limits, TDeflectionCheck& check) {
     const TDesignRecord* record = ctx.Record(entry);
     if (record == nullptr) return false;
     // A record without the limit (a file may hold fewer) allows nothing: the check fails.
@@ -103,7 +114,7 @@ bool ReadDeflectionCheck(const TCheckContext& ctx, int entry, const ResultKey& k
     // Measured from the entry's start, so that a member moving with its supports does not count.
     const double reference = e.first;
     check.deflection = std::max(std::fabs(e.max - reference), std::fabs(e.min - reference));
-    check.allowed = has ? EvaluateDeflectionLimit(l, ctx.Entry(entry).Length) : std::nan("");
+    check.allowed = has ? limits.Allowed(limit, l, ctx.Entry(entry).Length) : std::nan("");
     return true;
 }
 
@@ -119,8 +130,8 @@ void CheckDeflection(const TAS4100Log& log, const TDeflectionCheck& check, TAS41
     const std::string allowed =
         std::isfinite(check.allowed) ? DeflectionWithUnit(check.allowed, log.Numbers()) : std::string("?");
     log.VerdictRow(1, as4100row::Deflection + (u.Failed ? 1 : 0),
-                   {GetStrMenuText(check.axis == 0 ? MajorDeflection : MinorDeflection), MarkupLiteral(check.limitText),
-                    DeflectionText(check.deflection, log.Numbers()), allowed},
+                   [&] { return TLogRowTexts{GetStrMenuText(check.axis == 0 ? MajorDeflection : MinorDeflection), MarkupLiteral(check.limitText),
+                    DeflectionText(check.deflection, log.Numbers()), allowed}; },
                    u.Percent, u.Failed ? -1 : 1);
 }
 

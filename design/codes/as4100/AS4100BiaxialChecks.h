@@ -3,6 +3,7 @@
 // biaxial bending interaction of the section (kind 15) and of the member (kind 16), and the
 // serviceability deflections against the entry's deflection limits 1 and 2 (kinds 17, 18).
 // Each writes its rows and gives the utilisation; the caller records it.
+#include <array>
 #include <string>
 
 #include "mechanics/results/ResultKey.h"
@@ -14,6 +15,7 @@ struct TAS4100Capacities;
 struct TAS4100DesignActions;
 struct TAS4100KindResult;
 struct TCheckContext;
+struct TDeflectionLimit;
 struct TDesignRecord;
 
 // Kind 15, phi its capacity factor. Reads Nt (in tension) or Ns, and for compact I sections
@@ -33,10 +35,27 @@ struct TDeflectionCheck {
     double deflection = 0;
     double allowed = 0;
 };
+// The deflection the two limits last worked out allow, kept while their texts and the
+// length stay: the evaluator is the program's, threads take turns at it, and the load
+// cases of one entry would work each limit out again.
+class TDeflectionLimitMemo {
+public:
+    // Limit 1 or 2 for the length.
+    double Allowed(int limit, const TDeflectionLimit& text, double length);
+
+private:
+    struct TKept {
+        std::string expression;
+        double length = 0;
+        double allowed = 0;
+        bool valid = false;
+    };
+    std::array<TKept, 2> kept_{};
+};
 // Limit 1 or 2 of the entry's record under the key (a limit the record lacks allows no
 // deflection); false for an entry without a record.
 bool ReadDeflectionCheck(const TCheckContext& ctx, int entry, const ResultKey& key, int limit,
-                         TDeflectionCheck& check);
+                         TDeflectionLimitMemo& limits, TDeflectionCheck& check);
 // The row of a deflection check; an allowed deflection that is no number or not above 0
 // fails with a caution.
 void CheckDeflection(const TAS4100Log& log, const TDeflectionCheck& check, TAS4100KindResult& result);

@@ -77,21 +77,23 @@ void LogAxisProperties(const TAS4100Log& log, int message, bool symmetric, doubl
                        double S, double r) {
     if (symmetric)
         log.Row(2, message,
-                {InertiaWithUnit(I, log.Numbers()), SectionModulusWithUnit(Z[0], log.Numbers()),
-                 SectionModulusWithUnit(S, log.Numbers()), DeflectionWithUnit(r, log.Numbers())});
+                [&] { return TLogRowTexts{InertiaWithUnit(I, log.Numbers()), SectionModulusWithUnit(Z[0], log.Numbers()),
+                 SectionModulusWithUnit(S, log.Numbers()), DeflectionWithUnit(r, log.Numbers())}; });
     else
         log.Row(2, message,
-                {InertiaWithUnit(I, log.Numbers()), SectionModulusWithUnit(Z[0], log.Numbers()),
+                [&] { return TLogRowTexts{InertiaWithUnit(I, log.Numbers()), SectionModulusWithUnit(Z[0], log.Numbers()),
                  SectionModulusWithUnit(Z[1], log.Numbers()), SectionModulusWithUnit(S, log.Numbers()),
-                 DeflectionWithUnit(r, log.Numbers())});
+                 DeflectionWithUnit(r, log.Numbers())}; });
 }
 
 // One row per face of a section not symmetric about the axis, else one.
 void LogEffectiveModulus(const TAS4100Log& log, int message, const std::array<float, 2>& ze, bool symmetric,
                          int sectionClass) {
-    const std::string cls = ClassText(sectionClass);
-    log.Row(2, message, {SectionModulusWithUnit(ze[0], log.Numbers()), cls});
-    if (!symmetric) log.Row(2, message, {SectionModulusWithUnit(ze[1], log.Numbers()), cls});
+    log.Row(2, message,
+            [&] { return TLogRowTexts{SectionModulusWithUnit(ze[0], log.Numbers()), ClassText(sectionClass)}; });
+    if (!symmetric)
+        log.Row(2, message,
+                [&] { return TLogRowTexts{SectionModulusWithUnit(ze[1], log.Numbers()), ClassText(sectionClass)}; });
 }
 
 }  // namespace
@@ -109,42 +111,41 @@ TCapacityNeeds::TCapacityNeeds(uint32_t kinds) {
 
 void LogSectionProperties(const TAS4100Log& log, const TAS4100Section& s, const TAS4100Capacities& c) {
     using namespace as4100row;
-    log.Line(2, 1, GetStrMenuText(texts::AS4100RunLines::SectionProperties));
+    log.Line(2, 1, texts::AS4100RunLines::SectionProperties);
     log.Row(2, SectionDimensions,
-            {DeflectionWithUnit(s.D, log.Numbers()), DeflectionWithUnit(s.B, log.Numbers()),
+            [&] { return TLogRowTexts{DeflectionWithUnit(s.D, log.Numbers()), DeflectionWithUnit(s.B, log.Numbers()),
              DeflectionWithUnit(s.tf, log.Numbers()), DeflectionWithUnit(s.tw, log.Numbers()),
-             AreaWithUnit(s.Ag, log.Numbers())});
+             AreaWithUnit(s.Ag, log.Numbers())}; });
     const bool aboutX = IsSymmetricAboutAxis(s.shape, 0), aboutY = IsSymmetricAboutAxis(s.shape, 1);
     LogAxisProperties(log, aboutX ? MajorProperties : MajorPropertiesUnsymmetric, aboutX, s.Ix, s.Zx, s.Sx, s.rx);
     LogAxisProperties(log, aboutY ? MinorProperties : MinorPropertiesUnsymmetric, aboutY, s.Iy, s.Zy, s.Sy, s.ry);
     log.Row(2, TorsionProperties,
-            {InertiaWithUnit(s.J, log.Numbers()), WarpingConstantWithUnit(s.Iw, log.Numbers()),
-             StressWithUnit(s.E, log.Numbers()), StressWithUnit(s.G, log.Numbers())});
+            [&] { return TLogRowTexts{InertiaWithUnit(s.J, log.Numbers()), WarpingConstantWithUnit(s.Iw, log.Numbers()),
+             StressWithUnit(s.E, log.Numbers()), StressWithUnit(s.G, log.Numbers())}; });
     LogEffectiveModulus(log, MajorEffectiveModulus, c.Zex, aboutX, c.classX);
     LogEffectiveModulus(log, MinorEffectiveModulus, c.Zey, aboutY, c.classY);
     // A form factor a rounding short of 1 is the full section.
-    const std::string formClass =
-        GetStrMenuText(c.kf > 0.999999f ? texts::AS4100RunLines::Compact : texts::AS4100RunLines::Slender);
+    const TTextId formClass = c.kf > 0.999999f ? texts::AS4100RunLines::Compact : texts::AS4100RunLines::Slender;
     // The flange and the web each with the yield stress its slenderness was worked with.
     log.Row(2, YieldStresses,
-            {StressWithUnit(s.fyf, log.Numbers()), StressWithUnit(s.fyw, log.Numbers()),
-             NumberText(c.kf, log.Numbers()), formClass});
+            [&] { return TLogRowTexts{StressWithUnit(s.fyf, log.Numbers()), StressWithUnit(s.fyw, log.Numbers()),
+             NumberText(c.kf, log.Numbers()), GetStrMenuText(formClass)}; });
 }
 
 void LogCapacitySummary(const TAS4100Log& log, const TAS4100Checker& checker, const TAS4100Capacities& c,
                         uint32_t kinds) {
-    log.Line(2, 1, GetStrMenuText(texts::AS4100RunLines::CapacitySummary));
-    log.Row(2, as4100row::SummaryNombx, {ForceWithUnit(c.Nomx, log.Numbers())});
-    log.Row(2, as4100row::SummaryNomby, {ForceWithUnit(c.Nomy, log.Numbers())});
+    log.Line(2, 1, texts::AS4100RunLines::CapacitySummary);
+    log.Row(2, as4100row::SummaryNombx, [&] { return TLogRowTexts{ForceWithUnit(c.Nomx, log.Numbers())}; });
+    log.Row(2, as4100row::SummaryNomby, [&] { return TLogRowTexts{ForceWithUnit(c.Nomy, log.Numbers())}; });
     for (const TSummaryRow& r : kSummaryRows) {
         if ((kinds & r.kinds) == 0) continue;
         const double phi = checker.CapacityFactor(r.phiKind);
         const double capacity = c.*(r.capacity);
         const double factored = phi * capacity;
         log.Row(2, r.message,
-                {NumberText(phi, log.Numbers()),
+                [&] { return TLogRowTexts{NumberText(phi, log.Numbers()),
                  r.moment ? MomentText(capacity, log.Numbers()) : ForceText(capacity, log.Numbers()),
-                 r.moment ? MomentWithUnit(factored, log.Numbers()) : ForceWithUnit(factored, log.Numbers())});
+                 r.moment ? MomentWithUnit(factored, log.Numbers()) : ForceWithUnit(factored, log.Numbers())}; });
     }
 }
 

@@ -188,7 +188,7 @@ const char* TAS4100Checker::CheckSeveralActions(TCheckContext& ctx, const TAS410
         case kPrimaryDeflection:
         case kSecondaryDeflection: {
             TDeflectionCheck check;
-            if (!ReadDeflectionCheck(ctx, entry, key, kind == kPrimaryDeflection ? 1 : 2, check)) return nullptr;
+            if (!ReadDeflectionCheck(ctx, entry, key, kind == kPrimaryDeflection ? 1 : 2, deflectionLimits_, check)) return nullptr;
             CheckDeflection(log, check, r);
             return "allowed deflection";
         }
@@ -224,18 +224,18 @@ void TAS4100Checker::ComputeSectionProperties(const TAS4100Log& log, const TAS41
     using namespace texts::AS4100RunLines;
     TAS4100Capacities* c = Capacities(log.Member());
     if (c == nullptr) return;
-    log.Line(3, 1, GetStrMenuText(texts::AS4100RunLines::ComputeSectionProperties));
-    log.Line(3, 4, GetStrMenuText(EffectiveAreaAndFormFactor));
+    log.Line(3, 1, texts::AS4100RunLines::ComputeSectionProperties);
+    log.Line(3, 4, EffectiveAreaAndFormFactor);
     log.Indent(8);
     const double ae = EffectiveArea(log, section);
     c->Ae = static_cast<float>(ae);
     c->kf = static_cast<float>(FormFactor(log, section, ae));
     log.Indent(-8);
-    log.Line(3, 4, {});
+    log.Line(3, 4, std::string());
     TEffectiveModuli moduli[2];
     for (int axis : {0, 1}) {
-        if (axis == 1) log.Line(3, 4, {});
-        log.Line(3, 4, GetStrMenuText(axis == 0 ? MajorSlenderness : MinorSlenderness));
+        if (axis == 1) log.Line(3, 4, std::string());
+        log.Line(3, 4, axis == 0 ? MajorSlenderness : MinorSlenderness);
         log.Indent(8);
         moduli[axis] = SlendernessAndEffectiveModulus(*this, log, section, axis);
         log.Indent(-8);
@@ -273,45 +273,45 @@ void TAS4100Checker::RunCapacities(const TAS4100Log& log, const TAS4100Section& 
     if (c == nullptr) return;
     const TCapacityNeeds need(kinds);
     // A capacity with a heading of its own, its working indented under it.
-    auto block = [&](const std::string& heading, float& into, auto&& compute) {
+    auto block = [&](TTextId heading, float& into, auto&& compute) {
         log.Line(2, 4, heading);
         log.Indent(8);
         into = static_cast<float>(compute());
         log.Indent(-8);
     };
     if (need.Has(TCapacity::Msx) || need.Has(TCapacity::Mbx) || need.Has(TCapacity::Msy))
-        log.Line(2, 1, GetStrMenuText(texts::AS4100RunLines::MomentCapacity));
+        log.Line(2, 1, texts::AS4100RunLines::MomentCapacity);
     if (need.Has(TCapacity::Msx))
-        block(GetStrMenuText(texts::AS4100RunLines::MajorSectionCapacity), c->Msx,
+        block(texts::AS4100RunLines::MajorSectionCapacity, c->Msx,
               [&] { return SectionMomentCapacity(log, section, StoredModuli(c->Zex, c->classX)); });
     if (need.Has(TCapacity::Mbx) && member != nullptr)
-        block(GetStrMenuText(texts::AS4100RunLines::MajorMemberCapacity), c->Mbx, [&] {
+        block(texts::AS4100RunLines::MajorMemberCapacity, c->Mbx, [&] {
             return MajorMemberMomentCapacity(member->ctx, member->entry, member->key, section, segments_, c->Msx,
                                              c->alphaM);
         });
     if (need.Has(TCapacity::Msy))
-        block(GetStrMenuText(texts::AS4100RunLines::MinorSectionCapacity), c->Msy,
+        block(texts::AS4100RunLines::MinorSectionCapacity, c->Msy,
               [&] { return SectionMomentCapacity(log, section, StoredModuli(c->Zey, c->classY)); });
     if (need.Has(TCapacity::Vvx) || need.Has(TCapacity::Vvy))
-        log.Line(2, 1, GetStrMenuText(texts::AS4100RunLines::ShearCapacity));
+        log.Line(2, 1, texts::AS4100RunLines::ShearCapacity);
     if (need.Has(TCapacity::Vvx))
-        block(GetStrMenuText(texts::AS4100LogLines::MajorAxisMember), c->Vvx,
+        block(texts::AS4100LogLines::MajorAxisMember, c->Vvx,
               [&] { return bw::ShearCapacity(log, section, 0); });
     if (need.Has(TCapacity::Vvy))
-        block(GetStrMenuText(texts::AS4100LogLines::MinorAxisMember), c->Vvy,
+        block(texts::AS4100LogLines::MinorAxisMember, c->Vvy,
               [&] { return bw::ShearCapacity(log, section, 1); });
     if (need.Has(TCapacity::Ns)) {
-        log.Line(2, 1, GetStrMenuText(texts::AS4100RunLines::CompressiveCapacity));
+        log.Line(2, 1, texts::AS4100RunLines::CompressiveCapacity);
         c->Ns = static_cast<float>(SectionCompressionCapacity(log, section, c->kf));
     }
     if (need.Has(TCapacity::Ncx)) c->Ncx = static_cast<float>(MemberCompressionCapacity(log, section, 0, c->kf, c->Ns));
     if (need.Has(TCapacity::Ncy)) c->Ncy = static_cast<float>(MemberCompressionCapacity(log, section, 1, c->kf, c->Ns));
     if (need.Has(TCapacity::Nt)) {
-        log.Line(2, 1, GetStrMenuText(texts::AS4100RunLines::TensileCapacity));
+        log.Line(2, 1, texts::AS4100RunLines::TensileCapacity);
         c->Nt = static_cast<float>(TensionCapacity(log, section));
     }
     if (AnyCombinedKind(kinds) && member != nullptr) {
-        log.Line(2, 1, GetStrMenuText(texts::AS4100RunLines::CombinedActions));
+        log.Line(2, 1, texts::AS4100RunLines::CombinedActions);
         ComputeCombinedCapacities(log, section, ReadOutOfPlaneInputs(member->ctx, member->entry, member->key, section),
                                   kinds);
     }
@@ -324,13 +324,14 @@ bool TAS4100Checker::CheckCapacityKind(const TAS4100Log& log, int kind, TAS4100K
     if (rule == nullptr || c == nullptr) return false;
     const double phiC = CapacityFactor(kind) * static_cast<double>(c->*(rule->capacity));
     double action = actions_.*(rule->action);
-    std::string remark;
+    // The row's remark when the action is of the other sense.
+    TTextId remark{};
     if (rule->axial == TAxial::Tension && !actions_.inTension) {
         action = 0;
-        remark = GetStrMenuText(texts::AS4100LogLines::MemberInCompression);
+        remark = texts::AS4100LogLines::MemberInCompression;
     } else if (rule->axial == TAxial::Compression && actions_.inTension) {
         action = 0;
-        remark = GetStrMenuText(texts::AS4100LogLines::MemberInTension);
+        remark = texts::AS4100LogLines::MemberInTension;
     }
     const TUtilisation u = UtilisationOf(action, phiC);
     const bool defined = u.Defined;
@@ -341,11 +342,13 @@ bool TAS4100Checker::CheckCapacityKind(const TAS4100Log& log, int kind, TAS4100K
     auto text = [&](double v) { return rule->moment ? MomentText(v, log.Numbers()) : ForceText(v, log.Numbers()); };
     if (!defined) log.Caution(GetStrMenuText(texts::AS4100LogLines::NoCapacity));
     if (result.failed)
-        log.VerdictRow(1, rule->message + 1, {text(action), text(phiC)}, result.percent, -1);
+        log.VerdictRow(1, rule->message + 1, [&] { return TLogRowTexts{text(action), text(phiC)}; }, result.percent, -1);
     else if (rule->axial != TAxial::None)
-        log.VerdictRow(1, rule->message, {text(action), text(phiC), remark}, result.percent, 1);
+        log.VerdictRow(1, rule->message, [&] {
+            return TLogRowTexts{text(action), text(phiC), remark == TTextId{} ? std::string() : GetStrMenuText(remark)};
+        }, result.percent, 1);
     else
-        log.VerdictRow(1, rule->message, {text(action), text(phiC)}, result.percent, 1);
+        log.VerdictRow(1, rule->message, [&] { return TLogRowTexts{text(action), text(phiC)}; }, result.percent, 1);
     return true;
 }
 

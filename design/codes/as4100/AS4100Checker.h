@@ -9,6 +9,7 @@
 
 #include "design/codes/CodeChecker.h"
 #include "design/codes/MemberStore.h"
+#include "design/codes/as4100/AS4100BiaxialChecks.h"
 #include "design/codes/as4100/AS4100Classification.h"
 #include "design/codes/as4100/AS4100Segments.h"
 
@@ -84,6 +85,10 @@ public:
     void CheckKind(TCheckContext& ctx, int entry, const ResultKey& key, int kind) override;
     // Only the kinds this checker works out count as checked.
     bool HasChecks(int kind) const override { return RunsKind(kind); }
+    std::unique_ptr<TCodeChecker> WorkerCopy() const override { return std::make_unique<TAS4100Checker>(*this); }
+    void TakeEntryResults(const TCodeChecker& worker, int k) override {
+        store_.Take(static_cast<const TAS4100Checker&>(worker).store_, k);
+    }
 
     // The code's name, as the design code list has it.
     virtual std::string CodeName() const;
@@ -147,6 +152,7 @@ private:
     TAS4100DesignActions actions_;
     // The segments of the member checked last.
     TSegmentList segments_;
+    TDeflectionLimitMemo deflectionLimits_;
 };
 
 }  // namespace bw

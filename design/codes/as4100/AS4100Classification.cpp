@@ -43,13 +43,13 @@ void ElementSlenderness(const TPlateClassifier& checker, const TAS4100Log& log, 
                         const TElement& e, TSectionSlenderness& max) {
     const double le = e.t > 0 ? (e.b / e.t) * std::sqrt(e.fy / kReferenceStress) : 0.0;
     log.Row(3, as4100row::PlateElement,
-            {GetStrMenuText(e.name), DeflectionWithUnit(e.b, log.Numbers()), DeflectionWithUnit(e.t, log.Numbers()),
-             StressWithUnit(e.fy, log.Numbers())});
+            [&] { return TLogRowTexts{GetStrMenuText(e.name), DeflectionWithUnit(e.b, log.Numbers()), DeflectionWithUnit(e.t, log.Numbers()),
+             StressWithUnit(e.fy, log.Numbers())}; });
     log.Indent(8);
-    log.Row(3, as4100row::PlateSlenderness, {NumberText(le, log.Numbers())});
+    log.Row(3, as4100row::PlateSlenderness, [&] { return TLogRowTexts{NumberText(le, log.Numbers())}; });
     const TPlateLimits lim = checker.ClassifyPlateElement(log, sec.shape, e.stress, e.edges, sec.category);
     const double ratio = le / lim.ey;
-    log.Row(3, as4100row::SlendernessRatio, {NumberText(ratio, log.Numbers())});
+    log.Row(3, as4100row::SlendernessRatio, [&] { return TLogRowTexts{NumberText(ratio, log.Numbers())}; });
     if (ratio > max.ratio) {
         max.ratio = ratio;
         max.ls = le;
@@ -64,30 +64,31 @@ void ElementSlenderness(const TPlateClassifier& checker, const TAS4100Log& log, 
 TPlateLimits PlateLimits(const TAS4100Log& log, int shape, int stress, int edges, int category,
                          const TPlateLimits& bothEdgesGradient) {
     const std::size_t c = CategoryIndex(category);
+    const bool uniform = stress == PlateStress::Uniform;
     TPlateLimits lim;
-    std::string text;
-    if (shape == kShapeTube) {
+    if (shape == kShapeTube)
         lim = kTube[c];
-        text = GetStrMenuText(texts::AS4100LogLines::TubeElement);
-    } else {
-        const bool uniform = stress == PlateStress::Uniform;
-        if (edges == PlateEdges::One)
-            lim = uniform ? kOneEdgeUniform[c] : kOneEdgeGradient[c];
-        else
-            lim = uniform ? kBothEdgesUniform[c] : bothEdgesGradient;
-        // The row names the element's stress, which is what its limits depend on.
-        text =
-            GetStrMenuText(texts::AS4100LogLines::FlatPlate) +
-            GetStrMenuText(uniform ? texts::AS4100LogLines::UniformCompression : texts::AS4100LogLines::StressGradient);
-    }
-    text += GetStrMenuText(texts::AS4100LogLines::Separator) + CategoryName(category);
+    else if (edges == PlateEdges::One)
+        lim = uniform ? kOneEdgeUniform[c] : kOneEdgeGradient[c];
+    else
+        lim = uniform ? kBothEdgesUniform[c] : bothEdgesGradient;
+    // The row names the element's stress, which is what its limits depend on.
+    const auto text = [&] {
+        const std::string element =
+            shape == kShapeTube
+                ? GetStrMenuText(texts::AS4100LogLines::TubeElement)
+                : GetStrMenuText(texts::AS4100LogLines::FlatPlate) +
+                      GetStrMenuText(uniform ? texts::AS4100LogLines::UniformCompression
+                                             : texts::AS4100LogLines::StressGradient);
+        return element + GetStrMenuText(texts::AS4100LogLines::Separator) + CategoryName(category);
+    };
     if (stress == PlateStress::Uniform)
         log.Row(3, as4100row::PlateLimitsWithDeformation,
-                {text, NumberText(lim.ep, log.Numbers()), NumberText(lim.ey, log.Numbers()),
-                 NumberText(lim.ed, log.Numbers())});
+                [&] { return TLogRowTexts{text(), NumberText(lim.ep, log.Numbers()), NumberText(lim.ey, log.Numbers()),
+                 NumberText(lim.ed, log.Numbers())}; });
     else
         log.Row(3, as4100row::PlateLimits,
-                {text, NumberText(lim.ep, log.Numbers()), NumberText(lim.ey, log.Numbers())});
+                [&] { return TLogRowTexts{text(), NumberText(lim.ep, log.Numbers()), NumberText(lim.ey, log.Numbers())}; });
     return lim;
 }
 
@@ -107,18 +108,14 @@ TPlateLimits NZS3404PlateLimits(const TAS4100Log& log, int shape, int stress, in
 
 double PlateSlendernessLimits(const TAS4100Log& log, int shape, int edges, int category) {
     const std::size_t c = CategoryIndex(category);
-    double ey = 0;
-    std::string text;
-    if (shape == kShapeTube) {
-        ey = kTubeYield;
-        text = GetStrMenuText(texts::AS4100LogLines::TubeLimit);
-    } else {
-        const bool one = edges == PlateEdges::One;
-        ey = one ? kOneEdgeYield[c] : kBothEdgesYield[c];
-        text = GetStrMenuText(one ? texts::AS4100LogLines::OneEdgeLimit : texts::AS4100LogLines::BothEdgesLimit) +
+    const bool one = edges == PlateEdges::One;
+    const double ey = shape == kShapeTube ? kTubeYield : one ? kOneEdgeYield[c] : kBothEdgesYield[c];
+    const auto text = [&] {
+        if (shape == kShapeTube) return GetStrMenuText(texts::AS4100LogLines::TubeLimit);
+        return GetStrMenuText(one ? texts::AS4100LogLines::OneEdgeLimit : texts::AS4100LogLines::BothEdgesLimit) +
                GetStrMenuText(texts::AS4100LogLines::Separator) + CategoryName(category);
-    }
-    log.Row(3, as4100row::YieldLimit, {text, NumberText(ey, log.Numbers())});
+    };
+    log.Row(3, as4100row::YieldLimit, [&] { return TLogRowTexts{text(), NumberText(ey, log.Numbers())}; });
     return ey;
 }
 
@@ -137,9 +134,7 @@ TSectionSlenderness FindSlenderness(const TPlateClassifier& checker, const TAS41
     };
     const int shape = sec.shape;
     if (shape >= kShapeISection && shape <= kShapeSHS)
-        log.Line(
-            3, 2,
-            GetStrMenuText(major ? texts::AS4100LogLines::MajorBendingCase : texts::AS4100LogLines::MinorBendingCase));
+        log.Line(3, 2, major ? texts::AS4100LogLines::MajorBendingCase : texts::AS4100LogLines::MinorBendingCase);
     switch (shape) {
     case kShapeISection:
         flange((sec.B - sec.tw) / 2, PlateEdges::One);
@@ -165,10 +160,10 @@ TSectionSlenderness FindSlenderness(const TPlateClassifier& checker, const TAS41
         break;
     case kShapeTube: {
         log.Row(3, as4100row::TubeInputs,
-                {DeflectionWithUnit(sec.D, log.Numbers()), DeflectionWithUnit(sec.tf, log.Numbers()),
-                 StressWithUnit(sec.fy, log.Numbers())});
+                [&] { return TLogRowTexts{DeflectionWithUnit(sec.D, log.Numbers()), DeflectionWithUnit(sec.tf, log.Numbers()),
+                 StressWithUnit(sec.fy, log.Numbers())}; });
         max.ls = sec.tf > 0 ? (sec.D / sec.tf) * (sec.fy / kReferenceStress) : 0.0;
-        log.Row(3, as4100row::TubeSectionSlenderness, {NumberText(max.ls, log.Numbers())});
+        log.Row(3, as4100row::TubeSectionSlenderness, [&] { return TLogRowTexts{NumberText(max.ls, log.Numbers())}; });
         const TPlateLimits lim =
             checker.ClassifyPlateElement(log, shape, PlateStress::Gradient, PlateEdges::Both, sec.category);
         max.lsp = lim.ep;
@@ -183,19 +178,19 @@ TSectionSlenderness FindSlenderness(const TPlateClassifier& checker, const TAS41
         break;
     }
     log.Row(3, as4100row::GoverningElement,
-            {NumberText(max.ratio, log.Numbers()), NumberText(max.ls, log.Numbers()),
-             NumberText(max.lsp, log.Numbers()), NumberText(max.lsy, log.Numbers())});
+            [&] { return TLogRowTexts{NumberText(max.ratio, log.Numbers()), NumberText(max.ls, log.Numbers()),
+             NumberText(max.lsp, log.Numbers()), NumberText(max.lsy, log.Numbers())}; });
     if (max.ls <= max.lsp) {
         max.sectionClass = SectionClass::Compact;
-        log.Row(3, as4100row::Compact, {NumberText(max.ls, log.Numbers()), NumberText(max.lsp, log.Numbers())});
+        log.Row(3, as4100row::Compact, [&] { return TLogRowTexts{NumberText(max.ls, log.Numbers()), NumberText(max.lsp, log.Numbers())}; });
     } else if (max.ls <= max.lsy) {
         max.sectionClass = SectionClass::NonCompact;
         log.Row(3, as4100row::NonCompact,
-                {NumberText(max.lsp, log.Numbers()), NumberText(max.ls, log.Numbers()),
-                 NumberText(max.lsy, log.Numbers())});
+                [&] { return TLogRowTexts{NumberText(max.lsp, log.Numbers()), NumberText(max.ls, log.Numbers()),
+                 NumberText(max.lsy, log.Numbers())}; });
     } else {
         max.sectionClass = SectionClass::Slender;
-        log.Row(3, as4100row::Slender, {NumberText(max.ls, log.Numbers()), NumberText(max.lsy, log.Numbers())});
+        log.Row(3, as4100row::Slender, [&] { return TLogRowTexts{NumberText(max.ls, log.Numbers()), NumberText(max.lsy, log.Numbers())}; });
     }
     return max;
 }

@@ -39,7 +39,7 @@ double NonNegative(double capacity) { return std::isfinite(capacity) && capacity
 // above it or there is none to divide by.
 bool Carries(const TAS4100Log& log, double N, double phiN, TTextId failedLine) {
     if (phiN > 0 && N <= phiN) return true;
-    log.Line(1, 3, GetStrMenuText(failedLine));
+    log.Line(1, 3, failedLine);
     return false;
 }
 
@@ -55,46 +55,46 @@ double ReducedMomentCapacity(const TAS4100Log& log, const TAS4100Section& sectio
         const double Ms = c.Msx;
         if (!(IsCompact(c.classX) && IsDoublySymmetric(shape) && IsIOrHollow(shape))) {
             const double mr = NonNegative(Ms * (1 - n));
-            log.Row(3, as4100row::ReducedMajor, {MomentWithUnit(mr, log.Numbers())});
+            log.Row(3, as4100row::ReducedMajor, [&] { return TLogRowTexts{MomentWithUnit(mr, log.Numbers())}; });
             return mr;
         }
-        log.Line(3, 2, GetStrMenuText(CompactDoublySymmetric));
+        log.Line(3, 2, CompactDoublySymmetric);
         if (actions.inTension || c.kf == 1.0f) {
-            log.Line(3, 2, GetStrMenuText(TensionOrKfOne));
+            log.Line(3, 2, TensionOrKfOne);
             const double mr = NonNegative(std::min(1.18 * Ms * (1 - n), Ms));
-            log.Row(3, as4100row::ReducedMajorCompact, {MomentWithUnit(mr, log.Numbers())});
+            log.Row(3, as4100row::ReducedMajorCompact, [&] { return TLogRowTexts{MomentWithUnit(mr, log.Numbers())}; });
             return mr;
         }
         const double lw = (section.D - 2 * section.tf) / section.tw * std::sqrt(section.fy / kReferenceStress);
         const double lwy = PlateSlendernessLimits(log, shape, PlateEdges::Both, section.category);
         const double mr = NonNegative(std::min(Ms * (1 - n) * (1 + 0.18 * (82 - lw) / (82 - lwy)), Ms));
-        log.Line(3, 2, GetStrMenuText(CompressionKfBelowOne));
-        log.Row(3, as4100row::WebSlenderness, {NumberText(lw, log.Numbers()), NumberText(lwy, log.Numbers())});
-        log.Row(2, as4100row::ReducedMajorCompactKf, {MomentWithUnit(mr, log.Numbers())});
+        log.Line(3, 2, CompressionKfBelowOne);
+        log.Row(3, as4100row::WebSlenderness, [&] { return TLogRowTexts{NumberText(lw, log.Numbers()), NumberText(lwy, log.Numbers())}; });
+        log.Row(2, as4100row::ReducedMajorCompactKf, [&] { return TLogRowTexts{MomentWithUnit(mr, log.Numbers())}; });
         return mr;
     }
     const double Ms = c.Msy;
     const bool compact = IsCompact(c.classY);
     if (shape == kShapeISection && compact && IsDoublySymmetric(shape)) {
-        log.Line(3, 2, GetStrMenuText(CompactISectionMinor));
+        log.Line(3, 2, CompactISectionMinor);
         const double mr = NonNegative(std::min(1.19 * Ms * (1 - n * n), Ms));
-        log.Row(2, as4100row::ReducedMinorCompactI, {MomentWithUnit(mr, log.Numbers())});
+        log.Row(2, as4100row::ReducedMinorCompactI, [&] { return TLogRowTexts{MomentWithUnit(mr, log.Numbers())}; });
         return mr;
     }
     if (IsHollow(shape) && compact) {
-        log.Line(3, 2, GetStrMenuText(CompactHollowMinor));
+        log.Line(3, 2, CompactHollowMinor);
         const double mr = NonNegative(std::min(1.18 * Ms * (1 - n), Ms));
-        log.Row(2, as4100row::ReducedMinorCompactHollow, {MomentWithUnit(mr, log.Numbers())});
+        log.Row(2, as4100row::ReducedMinorCompactHollow, [&] { return TLogRowTexts{MomentWithUnit(mr, log.Numbers())}; });
         return mr;
     }
     const double mr = NonNegative(Ms * (1 - n));
-    log.Row(2, as4100row::ReducedMinor, {MomentWithUnit(mr, log.Numbers())});
+    log.Row(2, as4100row::ReducedMinor, [&] { return TLogRowTexts{MomentWithUnit(mr, log.Numbers())}; });
     return mr;
 }
 
 double InPlaneMemberCapacity(const TAS4100Log& log, const TAS4100Section& section, const TAS4100Capacities& c,
                              const TAS4100DesignActions& actions, double phi, int axis) {
-    log.Line(2, 4, GetStrMenuText(axis == 0 ? MajorInPlane : MinorInPlane));
+    log.Line(2, 4, axis == 0 ? MajorInPlane : MinorInPlane);
     log.Indent(8);
     const double Mr = axis == 0 ? c.Mrx : c.Mry;
     double mi = Mr;
@@ -108,13 +108,13 @@ double InPlaneMemberCapacity(const TAS4100Log& log, const TAS4100Section& sectio
             const int shape = section.shape;
             if (IsIOrHollow(shape) && c.kf == 1.0f && IsCompact(axis == 0 ? c.classX : c.classY) &&
                 IsDoublySymmetric(shape)) {
-                log.Line(3, 4, GetStrMenuText(InPlaneCompactKfOne));
+                log.Line(3, 4, InPlaneCompactKfOne);
                 const double f = std::pow((1 + kBetaM) / 2, 3);
                 mi = NonNegative(std::min(Ms * ((1 - f) * g + 1.18 * f * std::sqrt(g)), Mr));
-                log.Row(2, as4100row::InPlaneCompact, {MomentWithUnit(mi, log.Numbers())});
+                log.Row(2, as4100row::InPlaneCompact, [&] { return TLogRowTexts{MomentWithUnit(mi, log.Numbers())}; });
             } else {
                 mi = NonNegative(Ms * g);
-                log.Row(2, as4100row::InPlane, {MomentWithUnit(mi, log.Numbers())});
+                log.Row(2, as4100row::InPlane, [&] { return TLogRowTexts{MomentWithUnit(mi, log.Numbers())}; });
             }
         }
     }
@@ -139,7 +139,7 @@ double OutOfPlaneMemberCapacity(const TAS4100Log& log, const TAS4100Section& sec
     if (actions.inTension) {
         const double phiNt = phi * c.Nt;
         const double mo = phiNt > 0 ? NonNegative(std::min(Mbx * (1 + N / phiNt), Mrx)) : 0.0;
-        log.Row(2, as4100row::OutOfPlaneTension, {MomentWithUnit(mo, log.Numbers())});
+        log.Row(2, as4100row::OutOfPlaneTension, [&] { return TLogRowTexts{MomentWithUnit(mo, log.Numbers())}; });
         return mo;
     }
     const double phiNcy = phi * c.Ncy;
@@ -151,19 +151,19 @@ double OutOfPlaneMemberCapacity(const TAS4100Log& log, const TAS4100Section& sec
                            !in.transverse && in.Mbxo > 0 && in.Lz > 0 && polar > 0;
     if (!torsional) {
         const double mo = NonNegative(Mbx * (1 - N / phiNcy));
-        log.Row(2, as4100row::OutOfPlane, {MomentWithUnit(mo, log.Numbers())});
+        log.Row(2, as4100row::OutOfPlane, [&] { return TLogRowTexts{MomentWithUnit(mo, log.Numbers())}; });
         return mo;
     }
     log.TextLine(GetStrMenuText(AssumedDoubleSymmetry));
     const double alphaBc =
         1 / ((1 - kBetaM) / 2 + std::pow((1 + kBetaM) / 2, 3) * (0.4 - 0.23 * N / phiNcy));
     const double Noz = (k.G * k.J + kPiSquared * k.E * k.Iw / (in.Lz * in.Lz)) * section.Ag / polar;
-    log.Row(2, as4100row::TorsionLength, {LengthWithUnit(in.Lz, log.Numbers())});
-    log.Row(2, as4100row::TorsionBucklingLoad, {ForceWithUnit(Noz, log.Numbers())});
+    log.Row(2, as4100row::TorsionLength, [&] { return TLogRowTexts{LengthWithUnit(in.Lz, log.Numbers())}; });
+    log.Row(2, as4100row::TorsionBucklingLoad, [&] { return TLogRowTexts{ForceWithUnit(Noz, log.Numbers())}; });
     if (!Carries(log, N, phi * Noz, OutOfPlaneFailed)) return 0;
     const double mo =
         NonNegative(std::min(alphaBc * in.Mbxo * std::sqrt((1 - N / (phi * Noz)) * (1 - N / phiNcy)), Mrx));
-    log.Row(2, as4100row::OutOfPlaneCompact, {MomentWithUnit(mo, log.Numbers())});
+    log.Row(2, as4100row::OutOfPlaneCompact, [&] { return TLogRowTexts{MomentWithUnit(mo, log.Numbers())}; });
     return mo;
 }
 

@@ -42,38 +42,38 @@ std::array<double, 2> Ordered(double a, double b) {
 
 double ElasticBucklingLoad(const TAS4100Log& log, const TAxisBuckling& axis) {
     const double le = axis.ke * axis.L;
-    log.Row(3, as4100row::BucklingLength, {NumberText(axis.ke, log.Numbers()), LengthWithUnit(axis.L, log.Numbers())});
+    log.Row(3, as4100row::BucklingLength, [&] { return TLogRowTexts{NumberText(axis.ke, log.Numbers()), LengthWithUnit(axis.L, log.Numbers())}; });
     const double nom = kPiSquared * axis.E * axis.I / (le * le);
-    log.Row(2, as4100row::BucklingLoad, {ForceWithUnit(nom, log.Numbers())});
+    log.Row(2, as4100row::BucklingLoad, [&] { return TLogRowTexts{ForceWithUnit(nom, log.Numbers())}; });
     return nom;
 }
 
 double MomentFactor(const TAS4100Log& log, double N, double Nom, double M1, double M2, bool transverse) {
     double betaM = -1.0;
     if (!transverse && std::fabs(M2) < kNoMoment) {
-        log.Line(2, 2, GetStrMenuText(NoMoments));
+        log.Line(2, 2, NoMoments);
         return 1.0;
     }
     if (!transverse) {
         betaM = M1 / M2;
         log.Row(2, as4100row::BetaMFromEnds,
-                {MomentText(M1, log.Numbers()), MomentText(M2, log.Numbers()), NumberText(betaM, log.Numbers())});
+                [&] { return TLogRowTexts{MomentText(M1, log.Numbers()), MomentText(M2, log.Numbers()), NumberText(betaM, log.Numbers())}; });
     } else {
-        log.Row(2, as4100row::BetaM, {NumberText(betaM, log.Numbers())});
+        log.Row(2, as4100row::BetaM, [&] { return TLogRowTexts{NumberText(betaM, log.Numbers())}; });
     }
     const double cm = std::min(0.6 - 0.4 * betaM, 1.0);
-    log.Row(2, as4100row::Cm, {NumberText(cm, log.Numbers())});
+    log.Row(2, as4100row::Cm, [&] { return TLogRowTexts{NumberText(cm, log.Numbers())}; });
     // At or above its elastic buckling load the member has no first-order amplification:
     // it fails, whatever its capacities.
     if (N > 0 && !(N < Nom)) {
         log.Caution(GetStrMenuText(AtBucklingLoad));
         log.VerdictRow(1, as4100row::BeyondBuckling,
-                       {ForceWithUnit(N, log.Numbers()), ForceWithUnit(Nom, log.Numbers())}, kMaxUtilisationPercent,
+                       [&] { return TLogRowTexts{ForceWithUnit(N, log.Numbers()), ForceWithUnit(Nom, log.Numbers())}; }, kMaxUtilisationPercent,
                        -1);
         return std::numeric_limits<double>::infinity();
     }
     const double delta = std::max(cm / (1.0 - N / Nom), 1.0);
-    log.Row(2, as4100row::DeltaB, {NumberText(delta, log.Numbers())});
+    log.Row(2, as4100row::DeltaB, [&] { return TLogRowTexts{NumberText(delta, log.Numbers())}; });
     return delta;
 }
 
@@ -88,18 +88,18 @@ int ComputeDesignActions(const TAS4100Log& log, const TDesignActionInputs& in, T
                          TAS4100DesignActions& out) {
     int status = ActionStatus::Checkable;
     out = in.actions;
-    log.Line(2, 1, GetStrMenuText(DesignActionsHeading));
+    log.Line(2, 1, DesignActionsHeading);
     log.Indent(8);
     if (in.secondOrder) {
-        log.Line(3, 3, GetStrMenuText(SecondOrder));
+        log.Line(3, 3, SecondOrder);
     } else {
-        log.Line(3, 3, GetStrMenuText(FirstOrder));
+        log.Line(3, 3, FirstOrder);
         if (out.inTension) {
-            log.Line(3, 4, GetStrMenuText(TensionNoAmplification));
+            log.Line(3, 4, TensionNoAmplification);
         } else {
-            log.Line(3, 4, GetStrMenuText(CompressionAmplification));
+            log.Line(3, 4, CompressionAmplification);
             if (in.sway) {
-                log.Line(1, 3, GetStrMenuText(SwayFrame));
+                log.Line(1, 3, SwayFrame);
                 status = ActionStatus::SwayFrame;
             } else {
                 struct TAxisOut {
@@ -119,7 +119,7 @@ int ComputeDesignActions(const TAS4100Log& log, const TDesignActionInputs& in, T
                 bool large = false, beyond = false;
                 for (int axis = 0; axis < 2; ++axis) {
                     const TAxisOut& ax = kAxes[axis];
-                    log.Line(2, 4, GetStrMenuText(ax.heading));
+                    log.Line(2, 4, ax.heading);
                     log.Indent(8);
                     const double nom = ElasticBucklingLoad(log, in.axes[static_cast<std::size_t>(axis)]);
                     const double delta =
@@ -129,8 +129,8 @@ int ComputeDesignActions(const TAS4100Log& log, const TDesignActionInputs& in, T
                     if (std::isfinite(delta)) {
                         const double m = out.*ax.moment;
                         log.Row(2, ax.row,
-                                {NumberText(delta, log.Numbers()), MomentText(m, log.Numbers()),
-                                 MomentWithUnit(delta * m, log.Numbers())});
+                                [&] { return TLogRowTexts{NumberText(delta, log.Numbers()), MomentText(m, log.Numbers()),
+                                 MomentWithUnit(delta * m, log.Numbers())}; });
                         out.*ax.moment = delta * m;
                         for (double& e : out.*ax.ends) e *= delta;
                     }
@@ -148,13 +148,13 @@ int ComputeDesignActions(const TAS4100Log& log, const TDesignActionInputs& in, T
         }
     }
     log.Row(2, as4100row::DesignActions,
-            {MomentWithUnit(out.Mx, log.Numbers()), MomentWithUnit(out.My, log.Numbers()),
+            [&] { return TLogRowTexts{MomentWithUnit(out.Mx, log.Numbers()), MomentWithUnit(out.My, log.Numbers()),
              ForceWithUnit(out.Vx, log.Numbers()), ForceWithUnit(out.Vy, log.Numbers()),
-             ForceWithUnit(out.N, log.Numbers()), GetStrMenuText(out.inTension ? TensionText : CompressionText)});
+             ForceWithUnit(out.N, log.Numbers()), GetStrMenuText(out.inTension ? TensionText : CompressionText)}; });
     log.Row(2, as4100row::EndMomentsX,
-            {MomentWithUnit(out.endX[0], log.Numbers()), MomentWithUnit(out.endX[1], log.Numbers())});
+            [&] { return TLogRowTexts{MomentWithUnit(out.endX[0], log.Numbers()), MomentWithUnit(out.endX[1], log.Numbers())}; });
     log.Row(2, as4100row::EndMomentsY,
-            {MomentWithUnit(out.endY[0], log.Numbers()), MomentWithUnit(out.endY[1], log.Numbers())});
+            [&] { return TLogRowTexts{MomentWithUnit(out.endY[0], log.Numbers()), MomentWithUnit(out.endY[1], log.Numbers())}; });
     log.Indent(-8);
     return status;
 }

@@ -26,23 +26,23 @@ struct TAreaElement {
 };
 
 double EffectiveElement(const TAS4100Log& log, const TAS4100Section& sec, const TAreaElement& e) {
-    const std::string name = e.name == TTextId{} ? std::string() : GetStrMenuText(e.name);
+    const auto name = [&] { return e.name == TTextId{} ? std::string() : GetStrMenuText(e.name); };
     const double le = e.t > 0 ? (e.b / e.t) * std::sqrt(e.fy / kReferenceStress) : 0.0;
     log.Row(3, as4100row::PlateElement,
-            {name, DeflectionWithUnit(e.b, log.Numbers()), DeflectionWithUnit(e.t, log.Numbers()),
-             StressWithUnit(e.fy, log.Numbers())});
+            [&] { return TLogRowTexts{name(), DeflectionWithUnit(e.b, log.Numbers()), DeflectionWithUnit(e.t, log.Numbers()),
+             StressWithUnit(e.fy, log.Numbers())}; });
     log.Indent(8);
-    log.Row(3, as4100row::PlateSlenderness, {NumberText(le, log.Numbers())});
+    log.Row(3, as4100row::PlateSlenderness, [&] { return TLogRowTexts{NumberText(le, log.Numbers())}; });
     const double ley = PlateSlendernessLimits(log, sec.shape, e.edges, sec.category);
     double reduction = 0;
     if (le <= 0 || ley / le >= 1) {
-        log.Row(3, as4100row::FullyEffective, {NumberText(le, log.Numbers()), NumberText(ley, log.Numbers()), name});
+        log.Row(3, as4100row::FullyEffective, [&] { return TLogRowTexts{NumberText(le, log.Numbers()), NumberText(ley, log.Numbers()), name()}; });
     } else {
         const double be = e.b * ley / le;
         reduction = (e.b - be) * e.t * e.count;
-        log.Row(3, as4100row::PartlyEffective, {NumberText(le, log.Numbers()), NumberText(ley, log.Numbers()), name});
-        log.Row(3, as4100row::EffectiveWidth, {DeflectionWithUnit(be, log.Numbers())});
-        log.Row(3, as4100row::AreaReduction, {AreaWithUnit(reduction, log.Numbers())});
+        log.Row(3, as4100row::PartlyEffective, [&] { return TLogRowTexts{NumberText(le, log.Numbers()), NumberText(ley, log.Numbers()), name()}; });
+        log.Row(3, as4100row::EffectiveWidth, [&] { return TLogRowTexts{DeflectionWithUnit(be, log.Numbers())}; });
+        log.Row(3, as4100row::AreaReduction, [&] { return TLogRowTexts{AreaWithUnit(reduction, log.Numbers())}; });
     }
     log.Indent(-8);
     return reduction;
@@ -51,28 +51,28 @@ double EffectiveElement(const TAS4100Log& log, const TAS4100Section& sec, const 
 double TubeEffectiveArea(const TAS4100Log& log, const TAS4100Section& sec) {
     const double d0 = sec.D, t = sec.tf;
     log.Row(3, as4100row::TubeInputs,
-            {DeflectionWithUnit(d0, log.Numbers()), DeflectionWithUnit(t, log.Numbers()),
-             StressWithUnit(sec.fy, log.Numbers())});
+            [&] { return TLogRowTexts{DeflectionWithUnit(d0, log.Numbers()), DeflectionWithUnit(t, log.Numbers()),
+             StressWithUnit(sec.fy, log.Numbers())}; });
     const double le = t > 0 ? (d0 / t) * (sec.fy / kReferenceStress) : 0.0;
-    log.Row(3, as4100row::TubeSlenderness, {NumberText(le, log.Numbers())});
+    log.Row(3, as4100row::TubeSlenderness, [&] { return TLogRowTexts{NumberText(le, log.Numbers())}; });
     const double ley = PlateSlendernessLimits(log, sec.shape, PlateEdges::Both, sec.category);
     if (le <= 0) return sec.Ag;
     const double de1 = d0 * std::sqrt(ley / le);
     const double de2 = d0 * std::pow(3 * ley / le, 2);
     if (d0 < std::min(de1, de2)) {
         log.Row(3, as4100row::TubeEffectiveDiameter,
-                {DeflectionText(de1, log.Numbers()), DeflectionText(de2, log.Numbers()),
-                 DeflectionText(d0, log.Numbers()), DeflectionText(d0, log.Numbers())});
-        log.Row(3, as4100row::TubeFullyEffective, {});
+                [&] { return TLogRowTexts{DeflectionText(de1, log.Numbers()), DeflectionText(de2, log.Numbers()),
+                 DeflectionText(d0, log.Numbers()), DeflectionText(d0, log.Numbers())}; });
+        log.Row(3, as4100row::TubeFullyEffective);
         return sec.Ag;
     }
     const double de = std::min(de1, de2);
     const double ae = kPi * (de * de - (de - 2 * t) * (de - 2 * t)) / 4;
     log.Row(3, as4100row::TubeEffectiveDiameter,
-            {DeflectionText(de1, log.Numbers()), DeflectionText(de2, log.Numbers()), DeflectionText(d0, log.Numbers()),
-             DeflectionText(de, log.Numbers())});
+            [&] { return TLogRowTexts{DeflectionText(de1, log.Numbers()), DeflectionText(de2, log.Numbers()), DeflectionText(d0, log.Numbers()),
+             DeflectionText(de, log.Numbers())}; });
     log.Row(3, as4100row::TubeEffectiveArea,
-            {DeflectionText(de, log.Numbers()), DeflectionText(d0, log.Numbers()), AreaWithUnit(ae, log.Numbers())});
+            [&] { return TLogRowTexts{DeflectionText(de, log.Numbers()), DeflectionText(d0, log.Numbers()), AreaWithUnit(ae, log.Numbers())}; });
     return ae;
 }
 
@@ -119,17 +119,17 @@ void ReduceForFlangeHoles(const TAS4100Log& log, const TAS4100Section& sec, doub
     const double ratio = afh / af;
     if (ratio <= limit) {
         log.Row(2, as4100row::FlangeHolesNoReduction,
-                {NumberText(ratio, log.Numbers()), NumberText(limit, log.Numbers())});
+                [&] { return TLogRowTexts{NumberText(ratio, log.Numbers()), NumberText(limit, log.Numbers())}; });
         return;
     }
     const double factor = 1 - afh / sec.Ag;
-    log.Row(2, as4100row::FlangeHolesReduction, {NumberText(ratio, log.Numbers()), NumberText(limit, log.Numbers())});
+    log.Row(2, as4100row::FlangeHolesReduction, [&] { return TLogRowTexts{NumberText(ratio, log.Numbers()), NumberText(limit, log.Numbers())}; });
     log.Row(2, as4100row::ReducedZ,
-            {NumberText(factor, log.Numbers()), SectionModulusWithUnit(Z, log.Numbers()),
-             SectionModulusWithUnit(Z * factor, log.Numbers())});
+            [&] { return TLogRowTexts{NumberText(factor, log.Numbers()), SectionModulusWithUnit(Z, log.Numbers()),
+             SectionModulusWithUnit(Z * factor, log.Numbers())}; });
     log.Row(2, as4100row::ReducedS,
-            {NumberText(factor, log.Numbers()), SectionModulusWithUnit(S, log.Numbers()),
-             SectionModulusWithUnit(S * factor, log.Numbers())});
+            [&] { return TLogRowTexts{NumberText(factor, log.Numbers()), SectionModulusWithUnit(S, log.Numbers()),
+             SectionModulusWithUnit(S * factor, log.Numbers())}; });
     Z *= factor;
     S *= factor;
 }
@@ -142,21 +142,21 @@ double EffectiveModulus(const TAS4100Log& log, const TAS4100Section& sec, const 
     switch (sl.sectionClass) {
         case SectionClass::Compact:
             log.Row(3, as4100row::CompactModulus,
-                    {SectionModulusWithUnit(1.5 * Z, log.Numbers()), SectionModulusWithUnit(S, log.Numbers()),
-                     SectionModulusWithUnit(zc, log.Numbers())});
+                    [&] { return TLogRowTexts{SectionModulusWithUnit(1.5 * Z, log.Numbers()), SectionModulusWithUnit(S, log.Numbers()),
+                     SectionModulusWithUnit(zc, log.Numbers())}; });
             return zc;
         case SectionClass::NonCompact: {
             log.Row(3, as4100row::CompactLimitModulus,
-                    {SectionModulusWithUnit(1.5 * Z, log.Numbers()), SectionModulusWithUnit(S, log.Numbers()),
-                     SectionModulusWithUnit(zc, log.Numbers())});
+                    [&] { return TLogRowTexts{SectionModulusWithUnit(1.5 * Z, log.Numbers()), SectionModulusWithUnit(S, log.Numbers()),
+                     SectionModulusWithUnit(zc, log.Numbers())}; });
             const double ze = Z + (sl.lsy - sl.ls) / (sl.lsy - sl.lsp) * (zc - Z);
-            log.Row(3, as4100row::NonCompactModulus, {SectionModulusWithUnit(ze, log.Numbers())});
+            log.Row(3, as4100row::NonCompactModulus, [&] { return TLogRowTexts{SectionModulusWithUnit(ze, log.Numbers())}; });
             return ze;
         }
         case SectionClass::Slender: {
             if (sec.shape == kShapeTube) {
                 const double ze = std::min(Z * std::sqrt(ratio), Z * std::pow(2 * ratio, 2));
-                log.Row(3, as4100row::SlenderTubeModulus, {SectionModulusWithUnit(ze, log.Numbers())});
+                log.Row(3, as4100row::SlenderTubeModulus, [&] { return TLogRowTexts{SectionModulusWithUnit(ze, log.Numbers())}; });
                 return ze;
             }
             // A plate in uniform compression governs linearly, one under a stress gradient by
@@ -164,7 +164,7 @@ double EffectiveModulus(const TAS4100Log& log, const TAS4100Section& sec, const 
             const bool uniform = sl.stress == PlateStress::Uniform;
             const double ze = uniform ? Z * ratio : Z * ratio * ratio;
             log.Row(3, uniform ? as4100row::SlenderModulusUniform : as4100row::SlenderModulusGradient,
-                    {SectionModulusWithUnit(ze, log.Numbers())});
+                    [&] { return TLogRowTexts{SectionModulusWithUnit(ze, log.Numbers())}; });
             return ze;
         }
         default:
@@ -177,8 +177,8 @@ double EffectiveModulus(const TAS4100Log& log, const TAS4100Section& sec, const 
 double NetArea(const TAS4100Log& log, const TAS4100Section& sec) {
     const double an = sec.Ag - sec.webHoleArea - sec.flangeHoleArea;
     log.Row(2, as4100row::NetArea,
-            {AreaText(sec.Ag, log.Numbers()), AreaText(sec.webHoleArea, log.Numbers()),
-             AreaText(sec.flangeHoleArea, log.Numbers()), AreaText(an, log.Numbers())});
+            [&] { return TLogRowTexts{AreaText(sec.Ag, log.Numbers()), AreaText(sec.webHoleArea, log.Numbers()),
+             AreaText(sec.flangeHoleArea, log.Numbers()), AreaText(an, log.Numbers())}; });
     return an;
 }
 
@@ -224,7 +224,7 @@ double EffectiveArea(const TAS4100Log& log, const TAS4100Section& sec) {
             log.TextLine(GetStrMenuText(NoEffectiveArea));
             break;
     }
-    log.Row(3, as4100row::EffectiveArea, {AreaWithUnit(ae, log.Numbers())});
+    log.Row(3, as4100row::EffectiveArea, [&] { return TLogRowTexts{AreaWithUnit(ae, log.Numbers())}; });
     return ae;
 }
 
@@ -314,7 +314,7 @@ double PlasticModulus(const TAS4100Log& log, const TAS4100Section& sec, int axis
             S = 1.5 * Z;
             break;
         default:
-            log.Line(1, 3, GetStrMenuText(texts::AS4100LogLines::PlasticAsElastic));
+            log.Line(1, 3, texts::AS4100LogLines::PlasticAsElastic);
             break;
     }
     log.TextLine(GetStrMenuText(texts::AS4100LogLines::ComputedPlastic) + SectionModulusWithUnit(S, log.Numbers()));
@@ -327,7 +327,7 @@ TEffectiveModuli SlendernessAndEffectiveModulus(const TPlateClassifier& checker,
     double S = axis == 0 ? sec.Sx : sec.Sy;
     TEffectiveModuli m;
     if (1.01 * (axis == 0 ? z[0] : z[1]) > S) {
-        log.Line(1, 3, GetStrMenuText(axis == 0 ? texts::AS4100LogLines::NoSx : texts::AS4100LogLines::NoSy));
+        log.Line(1, 3, axis == 0 ? texts::AS4100LogLines::NoSx : texts::AS4100LogLines::NoSy);
         S = PlasticModulus(log, sec, axis);
     }
     // A library that gives only one face's modulus gives it for both.
@@ -348,7 +348,7 @@ TEffectiveModuli SlendernessAndEffectiveModulus(const TPlateClassifier& checker,
     const TSectionSlenderness first = FindSlenderness(checker, log, sec, axis, false);
     m.Ze[0] = EffectiveModulus(log, sec, first, Z, S);
     log.Indent(-8);
-    log.Line(3, 4, GetStrMenuText(major ? texts::AS4100LogLines::TopInTension : texts::AS4100LogLines::LeftInTension));
+    log.Line(3, 4, major ? texts::AS4100LogLines::TopInTension : texts::AS4100LogLines::LeftInTension);
     log.Indent(8);
     const TSectionSlenderness second = FindSlenderness(checker, log, sec, axis, true);
     m.Ze[1] = EffectiveModulus(log, sec, second, Z, S);
@@ -361,8 +361,8 @@ double SectionMomentCapacity(const TAS4100Log& log, const TAS4100Section& sec, c
     const double ze = std::min(moduli.Ze[0], moduli.Ze[1]);
     const double ms = sec.fy * ze;
     log.Row(3, as4100row::MomentInputs,
-            {StressWithUnit(sec.fy, log.Numbers()), SectionModulusWithUnit(ze, log.Numbers())});
-    log.Row(2, as4100row::MomentCapacity, {MomentWithUnit(ms, log.Numbers())});
+            [&] { return TLogRowTexts{StressWithUnit(sec.fy, log.Numbers()), SectionModulusWithUnit(ze, log.Numbers())}; });
+    log.Row(2, as4100row::MomentCapacity, [&] { return TLogRowTexts{MomentWithUnit(ms, log.Numbers())}; });
     return ms;
 }
 

@@ -73,7 +73,7 @@ double MomentModificationFactor(const TAS4100Log& log, const std::function<doubl
         mm = std::max(mm, std::fabs(majorMoment(start + length * i / kSegmentStations)));
     const double root = std::sqrt(m2 * m2 + m3 * m3 + m4 * m4);
     if (!(root > 0)) {
-        log.Line(1, 3, GetStrMenuText(NoSegmentMoment));
+        log.Line(1, 3, NoSegmentMoment);
         return 1.0;
     }
     return std::min(1.7 * mm / root, kLargestAlphaM);
@@ -90,41 +90,41 @@ double MajorMemberMomentCapacity(const TAS4100Log& log, const TAS4100Section& s,
         log.Indent(8);
         double segment = Msx;
         if (seg.laterallyRestrained) {
-            log.Row(2, as4100row::SegmentFullyRestrained, {MomentWithUnit(Msx, log.Numbers())});
+            log.Row(2, as4100row::SegmentFullyRestrained, [&] { return TLogRowTexts{MomentWithUnit(Msx, log.Numbers())}; });
         } else if (segments.ArrangementCode(i) == SegmentArrangement::Unsupported) {
-            log.Line(1, 3, GetStrMenuText(ArrangementNotSupported));
+            log.Line(1, 3, ArrangementNotSupported);
             segment = 0;
         } else {
             double am = 1.0;
             if (segments.HasUnrestrainedEnd(i)) {
-                log.Line(1, 3, GetStrMenuText(UnrestrainedAtOneEnd));
-                log.Line(1, 3, GetStrMenuText(UsingAlphaMOne));
+                log.Line(1, 3, UnrestrainedAtOneEnd);
+                log.Line(1, 3, UsingAlphaMOne);
             } else {
                 am = MomentModificationFactor(log, majorMoment, seg.start, seg.length);
             }
             lastAlphaM = am;
             const double le = EffectiveSegmentLength(seg);
             log.Row(3, as4100row::EffectiveSegmentLength,
-                    {NumberText(am, log.Numbers()), LengthWithUnit(le, log.Numbers())});
+                    [&] { return TLogRowTexts{NumberText(am, log.Numbers()), LengthWithUnit(le, log.Numbers())}; });
             const TReferenceMoment form = ReferenceMomentOf(s.shape);
             const double mo = ReferenceMoment(form, k, le);
             switch (form) {
                 case TReferenceMoment::Warping:
-                    log.Row(2, as4100row::ReferenceMoment, {MomentWithUnit(mo, log.Numbers())});
+                    log.Row(2, as4100row::ReferenceMoment, [&] { return TLogRowTexts{MomentWithUnit(mo, log.Numbers())}; });
                     break;
                 case TReferenceMoment::TorsionOnly:
-                    log.Row(2, as4100row::ReferenceMomentTorsion, {MomentWithUnit(mo, log.Numbers())});
+                    log.Row(2, as4100row::ReferenceMomentTorsion, [&] { return TLogRowTexts{MomentWithUnit(mo, log.Numbers())}; });
                     break;
                 case TReferenceMoment::None:
                     log.Line(1, 2, s.shapeName + GetStrMenuText(SectionNotSupported));
-                    log.Line(1, 3, GetStrMenuText(NoMemberCapacity));
+                    log.Line(1, 3, NoMemberCapacity);
                     break;
             }
             if (mo > 0) {
                 const double alphaS = SlendernessReduction(Msx, mo);
-                log.Row(2, as4100row::AlphaS, {NumberText(alphaS, log.Numbers())});
+                log.Row(2, as4100row::AlphaS, [&] { return TLogRowTexts{NumberText(alphaS, log.Numbers())}; });
                 segment = std::min(am * alphaS * Msx, Msx);
-                log.Row(2, as4100row::SegmentCapacity, {MomentWithUnit(segment, log.Numbers())});
+                log.Row(2, as4100row::SegmentCapacity, [&] { return TLogRowTexts{MomentWithUnit(segment, log.Numbers())}; });
             } else {
                 segment = 0;
             }
@@ -132,7 +132,7 @@ double MajorMemberMomentCapacity(const TAS4100Log& log, const TAS4100Section& s,
         log.Indent(-8);
         mb = std::min(mb, segment);
     }
-    log.Row(2, as4100row::SegmentCapacity, {MomentWithUnit(mb, log.Numbers())});
+    log.Row(2, as4100row::SegmentCapacity, [&] { return TLogRowTexts{MomentWithUnit(mb, log.Numbers())}; });
     alphaM = static_cast<float>(lastAlphaM);
     return mb;
 }

@@ -91,22 +91,14 @@ double FlangeArea(const TAS4100Section& s) {
     }
 }
 
-void TAS4100Log::Row(int level, int message, std::initializer_list<std::string> texts) const {
-    VerdictRow(level, message, texts, 0, 0);
-}
-
-void TAS4100Log::VerdictRow(int level, int message, std::initializer_list<std::string> texts, int percent,
-                            int outcome) const {
-    TLogArgs args;
-    int count = 0;
-    for (const std::string& t : texts) {
-        if (count == static_cast<int>(args.size())) break;
-        args[static_cast<std::size_t>(count++)] = t;
-    }
-    log_.LogCapacityRow(level, message, count, args, member_, percent, outcome);
+void TAS4100Log::Write(int level, int message, const TLogRowTexts& texts, int percent, int outcome) const {
+    log_.LogCapacityRow(level, message, texts.count, texts.args, member_, percent, outcome);
 }
 
 void TAS4100Log::Line(int level, int style, const std::string& text) const { log_.LogLine(level, style, text); }
+void TAS4100Log::Line(int level, int style, TTextId text) const {
+    if (log_.KeepsRow(level)) log_.LogLine(level, style, GetStrMenuText(text));
+}
 void TAS4100Log::TextLine(const std::string& text) const { log_.LogTextLine(text); }
 void TAS4100Log::Caution(const std::string& text) const { log_.LogCaution(text); }
 void TAS4100Log::Indent(int points) const { log_.LogSetMode(points); }

@@ -2,7 +2,6 @@
 // What the AS4100 capacities read of a member: its section's dimensions and properties,
 // its steel and its design data, in SI units; and the log of one member's working.
 #include <array>
-#include <initializer_list>
 #include <string>
 
 #include "report/CalcLog.h"
@@ -49,15 +48,26 @@ public:
     TCalcLog& Log() const { return log_; }
     const TNumericsFormat& Numbers() const { return log_.Numbers(); }
     int Member() const { return member_; }
-    void Row(int level, int message, std::initializer_list<std::string> texts) const;
-    void VerdictRow(int level, int message, std::initializer_list<std::string> texts, int percent,
-                    int outcome) const;
+    // `texts` makes the row's TLogRowTexts; it is called only when the log keeps the row.
+    void Row(int level, int message) const { Write(level, message, {}, 0, 0); }
+    template <class Texts>
+    void Row(int level, int message, const Texts& texts) const {
+        VerdictRow(level, message, texts, 0, 0);
+    }
+    template <class Texts>
+    void VerdictRow(int level, int message, const Texts& texts, int percent, int outcome) const {
+        Write(level, message, log_.KeepsRow(level) ? texts() : TLogRowTexts{}, percent, outcome);
+    }
     void Line(int level, int style, const std::string& text) const;
+    // A line of the string lists, fetched only when the log keeps it.
+    void Line(int level, int style, TTextId text) const;
     void TextLine(const std::string& text) const;
     void Caution(const std::string& text) const;
     void Indent(int points) const;
 
 private:
+    void Write(int level, int message, const TLogRowTexts& texts, int percent, int outcome) const;
+
     TCalcLog& log_;
     int member_;
 };

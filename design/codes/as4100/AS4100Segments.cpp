@@ -105,19 +105,19 @@ bool GetCriticalRestraint(const TSegmentInputs& in, int i, double& position, int
 bool IsSegmentLaterallyRestrained(const TAS4100Log& log, const TAS4100Section& s, const TSegmentInputs& in,
                                   double length, const std::string& label) {
     log.Row(3, as4100row::RestraintTestInputs,
-            {LengthWithUnit(length, log.Numbers()), DeflectionWithUnit(s.ry, log.Numbers()),
-             StressWithUnit(s.fy, log.Numbers())});
+            [&] { return TLogRowTexts{LengthWithUnit(length, log.Numbers()), DeflectionWithUnit(s.ry, log.Numbers()),
+             StressWithUnit(s.fy, log.Numbers())}; });
     if (in.lateralRestraint == 1) return true;
     double betaM = -1.0;
     if (in.transverseMajor) {
         betaM = kTransverseBetaM;
-        log.Row(3, as4100row::BetaM, {NumberText(betaM, log.Numbers())});
+        log.Row(3, as4100row::BetaM, [&] { return TLogRowTexts{NumberText(betaM, log.Numbers())}; });
     } else if (std::fabs(in.M2) > kTinyMoment) {
         betaM = in.M1 / in.M2;
         log.Row(3, as4100row::BetaMFromEnds,
-                {MomentText(in.M1, log.Numbers()), MomentText(in.M2, log.Numbers()), NumberText(betaM, log.Numbers())});
+                [&] { return TLogRowTexts{MomentText(in.M1, log.Numbers()), MomentText(in.M2, log.Numbers()), NumberText(betaM, log.Numbers())}; });
     } else {
-        log.Row(3, as4100row::BetaM, {NumberText(betaM, log.Numbers())});
+        log.Row(3, as4100row::BetaM, [&] { return TLogRowTexts{NumberText(betaM, log.Numbers())}; });
     }
     const double ratio = s.fy > 0 ? kReferenceStress / s.fy : 0.0;
     double slenderness = 0, limit = 0;
@@ -136,8 +136,8 @@ bool IsSegmentLaterallyRestrained(const TAS4100Log& log, const TAS4100Section& s
         const double a = s.B - s.tw, b = s.D - s.tf;
         const double b1 = std::min(a, b), b2 = std::max(a, b);
         log.Row(3, as4100row::AnglePlates,
-                {DeflectionText(b1, log.Numbers()), DeflectionText(b2, log.Numbers()),
-                 DeflectionText(s.tf, log.Numbers())});
+                [&] { return TLogRowTexts{DeflectionText(b1, log.Numbers()), DeflectionText(b2, log.Numbers()),
+                 DeflectionText(s.tf, log.Numbers())}; });
         slenderness = s.tf > 0 ? length / s.tf : INFINITY;
         limit = b1 > 0 ? (210 + 175 * betaM) * std::sqrt(b2 / b1) * ratio : 0.0;
         message = as4100row::AngleRestrained;
@@ -146,7 +146,7 @@ bool IsSegmentLaterallyRestrained(const TAS4100Log& log, const TAS4100Section& s
     case kShapeRHS:
     case kShapeSHS: {
         const double bf = s.B - 2 * s.tw, bw = s.D - 2 * s.tf;
-        log.Row(3, as4100row::HollowPlates, {DeflectionText(bf, log.Numbers()), DeflectionText(bw, log.Numbers())});
+        log.Row(3, as4100row::HollowPlates, [&] { return TLogRowTexts{DeflectionText(bf, log.Numbers()), DeflectionText(bw, log.Numbers())}; });
         slenderness = s.ry > 0 ? length / s.ry : INFINITY;
         limit = bw > 0 ? (1800 + 1500 * betaM) * (bf / bw) * ratio : 0.0;
         message = as4100row::HollowRestrained;
@@ -158,14 +158,14 @@ bool IsSegmentLaterallyRestrained(const TAS4100Log& log, const TAS4100Section& s
     }
     const bool passed = slenderness <= limit;
     log.Row(3, passed ? message : message + 1,
-            {NumberText(slenderness, log.Numbers()), NumberText(limit, log.Numbers()), label});
+            [&] { return TLogRowTexts{NumberText(slenderness, log.Numbers()), NumberText(limit, log.Numbers()), label}; });
     return passed;
 }
 
 double TwistRestraintFactor(const TAS4100Log& log, const TAS4100Section& s, const TSegmentList& list, int i) {
     const double length = list.At(i).length;
     if (length < kTinyLength || s.tw < kTinyLength) {
-        log.Line(1, 3, GetStrMenuText(length < kTinyLength ? ZeroSegmentLength : ZeroWebThickness));
+        log.Line(1, 3, length < kTinyLength ? ZeroSegmentLength : ZeroWebThickness);
         return 1.0;
     }
     double nw = 1, d1 = 0;
@@ -179,7 +179,7 @@ double TwistRestraintFactor(const TAS4100Log& log, const TAS4100Section& s, cons
         nw = 2;
         d1 = s.D - 2 * s.tf;
         break;
-    default: log.Line(1, 3, GetStrMenuText(KtShapeNotSupported)); return 1.0;
+    default: log.Line(1, 3, KtShapeNotSupported); return 1.0;
     }
     using namespace SegmentArrangement;
     const int code = list.ArrangementCode(i);
@@ -194,7 +194,7 @@ double TwistRestraintFactor(const TAS4100Log& log, const TAS4100Section& s, cons
         kt = 1.0 + 2.0 * term;
         message = as4100row::KtBothPartial;
     }
-    log.Row(3, message, {text, NumberText(kt, log.Numbers())});
+    log.Row(3, message, [&] { return TLogRowTexts{text, NumberText(kt, log.Numbers())}; });
     return kt;
 }
 
@@ -207,7 +207,7 @@ double LoadHeightFactor(const TAS4100Log& log, int loadHeight, const TSegmentLis
         text = GetStrMenuText(LoadAtTopFlange) + GetStrMenuText(LoadWithinSegment);
         kl = list.HasUnrestrainedEnd(i) ? 2.0 : 1.4;
     }
-    log.Row(3, as4100row::Kl, {text + ", " + list.ArrangementText(i), NumberText(kl, log.Numbers())});
+    log.Row(3, as4100row::Kl, [&] { return TLogRowTexts{text + ", " + list.ArrangementText(i), NumberText(kl, log.Numbers())}; });
     return kl;
 }
 
@@ -219,8 +219,8 @@ double RotationRestraintFactor(const TAS4100Log& log, const TSegmentList& list, 
     static constexpr double kByEnds[] = {1.0, 0.85, 0.70};
     const double kr = code == FF || code == FP || code == PP ? kByEnds[r] : 1.0;
     log.Row(3, as4100row::Kr,
-            {list.ArrangementText(i) + GetStrMenuText(EndsWithRotation) + std::to_string(r) + " ",
-             NumberText(kr, log.Numbers())});
+            [&] { return TLogRowTexts{list.ArrangementText(i) + GetStrMenuText(EndsWithRotation) + std::to_string(r) + " ",
+             NumberText(kr, log.Numbers())}; });
     return kr;
 }
 
@@ -228,9 +228,9 @@ void FindSegments(const TAS4100Log& log, const TAS4100Section& section, const TS
                   TSegmentList& list) {
     list.Clear();
     const int n = in.points ? in.points->GetCount() : 0;
-    log.Line(2, 1, GetStrMenuText(Segments));
+    log.Line(2, 1, Segments);
     log.Indent(8);
-    log.Line(3, 3, GetStrMenuText(FindingSegments));
+    log.Line(3, 3, FindingSegments);
     log.Line(3, 2, "");
     log.Line(3, 4, GetStrMenuText(RestraintNumber) + "1");
     if (n >= 2) {
@@ -259,7 +259,7 @@ void FindSegments(const TAS4100Log& log, const TAS4100Section& section, const TS
             // The last point always closes the member's last segment: one that holds
             // nothing at the critical flange leaves it unrestrained there.
             if (!GetCriticalRestraint(in, i, p, t) && i < n) {
-                log.Line(3, 2, GetStrMenuText(NotCriticalFlange));
+                log.Line(3, 2, NotCriticalFlange);
                 log.Indent(-8);
                 continue;
             }
@@ -269,13 +269,13 @@ void FindSegments(const TAS4100Log& log, const TAS4100Section& section, const TS
             case RestraintType::None:
             case RestraintType::Unrestrained:
                 if (i == n) {
-                    log.Line(3, 2, GetStrMenuText(UnrestrainedEndSegment));
-                    log.Line(3, 2, GetStrMenuText(NotLaterallyRestrained));
+                    log.Line(3, 2, UnrestrainedEndSegment);
+                    log.Line(3, 2, NotLaterallyRestrained);
                     close(p, t, false);
                 }
                 break;
             case RestraintType::Lateral:
-                log.Line(3, 2, GetStrMenuText(LateralForms));
+                log.Line(3, 2, LateralForms);
                 if (!unrestrainedPart) {
                     if (IsSegmentLaterallyRestrained(log, section, in, L, GetStrMenuText(SubSegmentLabel)))
                         subStart = p;
@@ -285,17 +285,17 @@ void FindSegments(const TAS4100Log& log, const TAS4100Section& section, const TS
                 subOpen = true;
                 break;
             case RestraintType::Continuous:
-                log.Line(1, 3, GetStrMenuText(ContinuousIgnored));
+                log.Line(1, 3, ContinuousIgnored);
                 break;
             case RestraintType::Partial:
             case RestraintType::Full: {
-                log.Line(3, 2, GetStrMenuText(FullOrPartialForms));
+                log.Line(3, 2, FullOrPartialForms);
                 bool restrained = false;
                 if (subOpen) {
-                    log.Line(3, 2, GetStrMenuText(AlsoSubSegment));
+                    log.Line(3, 2, AlsoSubSegment);
                     restrained = !unrestrainedPart &&
                                  IsSegmentLaterallyRestrained(log, section, in, L, GetStrMenuText(SubSegmentLabel));
-                    log.Line(3, 2, GetStrMenuText(restrained ? RestrainedSubSegments : UnrestrainedSubSegments));
+                    log.Line(3, 2, restrained ? RestrainedSubSegments : UnrestrainedSubSegments);
                 } else {
                     restrained = IsSegmentLaterallyRestrained(log, section, in, L, GetStrMenuText(SegmentLabel));
                 }
@@ -311,7 +311,7 @@ void FindSegments(const TAS4100Log& log, const TAS4100Section& section, const TS
         }
     }
     log.Line(3, 2, "");
-    log.Line(3, 3, GetStrMenuText(SegmentSummary));
+    log.Line(3, 3, SegmentSummary);
     log.Line(3, 2, "");
     for (int i = 1; i <= list.GetCount(); ++i) {
         const TSegmentRecord& r = list.At(i);
@@ -326,8 +326,8 @@ void FindSegments(const TAS4100Log& log, const TAS4100Section& section, const TS
         const double kr = RotationRestraintFactor(log, list, i);
         list.SetFactors(i, kl, kr, kt);
         log.Row(3, as4100row::SegmentFactors,
-                {NumberText(kt, log.Numbers()), NumberText(kl, log.Numbers()), NumberText(kr, log.Numbers()),
-                 YesNoRestrained(list.At(i).laterallyRestrained)});
+                [&] { return TLogRowTexts{NumberText(kt, log.Numbers()), NumberText(kl, log.Numbers()), NumberText(kr, log.Numbers()),
+                 YesNoRestrained(list.At(i).laterallyRestrained)}; });
         log.Indent(-8);
     }
     log.Indent(-8);

@@ -9,6 +9,7 @@ namespace bw {
 class TNZS3404Checker final : public TAS4100Checker {
 public:
     std::string CodeName() const override;
+    std::unique_ptr<TCodeChecker> WorkerCopy() const override { return std::make_unique<TNZS3404Checker>(*this); }
     TPlateLimits ClassifyPlateElement(const TAS4100Log& log, int shape, int stress, int edges,
                                       int category) const override;
 };

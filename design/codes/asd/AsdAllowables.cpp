@@ -33,11 +33,14 @@ double WeldedKc(const TAsdSection& s, TAsdLog* log) {
     if (ht > 70.0) {
         const double kc = 4.05 / std::pow(ht, 0.46);
         if (log)
-            log->DetailedRow(asdrow::WeldedKc,
-                             {log->LengthArg(h), log->LengthArg(s.Tw), log->NumberArg(ht), log->NumberArg(kc)});
+            log->DetailedRow(asdrow::WeldedKc, [&] {
+                return TLogRowTexts{log->LengthArg(h), log->LengthArg(s.Tw), log->NumberArg(ht), log->NumberArg(kc)};
+            });
         return kc;
     }
-    if (log) log->DetailedRow(asdrow::WeldedKcOne, {log->LengthArg(h), log->LengthArg(s.Tw), log->NumberArg(ht)});
+    if (log) log->DetailedRow(asdrow::WeldedKcOne, [&] {
+        return TLogRowTexts{log->LengthArg(h), log->LengthArg(s.Tw), log->NumberArg(ht)};
+    });
     return 1.0;
 }
 
@@ -58,7 +61,7 @@ double SlenderFlangeFactor(double bt, double fy, bool welded, double kc) {
 }
 
 void LogStress(TAsdLog& log, int message, double fy, double fb) {
-    log.Row(message, {log.StressArg(fy), log.StressArg(fb), AsdStressUnit()});
+    log.Row(message, [&] { return TLogRowTexts{log.StressArg(fy), log.StressArg(fb), AsdStressUnit()}; });
 }
 
 }  // namespace
@@ -85,9 +88,9 @@ void ApplyAsdGrade(TDesignRecord& record) {
 
 void ComputeAllowableTension(const TDesignRecord& record, AllowableStresses& out, TAsdLog& log) {
     out.FtGross = static_cast<float>(0.6 * record.Fy);
-    log.Row(asdrow::GrossTensionAllowable, {log.StressArg(record.Fy), log.StressArg(out.FtGross), AsdStressUnit()});
+    log.Row(asdrow::GrossTensionAllowable, [&] { return TLogRowTexts{log.StressArg(record.Fy), log.StressArg(out.FtGross), AsdStressUnit()}; });
     out.FtNet = static_cast<float>(0.5 * record.Fu);
-    log.Row(asdrow::NetTensionAllowable, {log.StressArg(record.Fu), log.StressArg(out.FtNet), AsdStressUnit()});
+    log.Row(asdrow::NetTensionAllowable, [&] { return TLogRowTexts{log.StressArg(record.Fu), log.StressArg(out.FtNet), AsdStressUnit()}; });
 }
 
 void ComputeAllowableShear(const TDesignRecord& record, const TAsdSection& s, AllowableStresses& out, TAsdLog& log) {
@@ -98,8 +101,8 @@ void ComputeAllowableShear(const TDesignRecord& record, const TAsdSection& s, Al
         const double ht = h / s.Tw;
         const double limit = OverRootKsi(380.0, fy);
         if (ht > limit) {
-            log.DetailedRow(asdrow::SlenderWeb, {log.LengthArg(h), log.LengthArg(s.Tw), log.NumberArg(ht),
-                                                 log.StressArg(fy), log.NumberArg(limit)});
+            log.DetailedRow(asdrow::SlenderWeb, [&] { return TLogRowTexts{log.LengthArg(h), log.LengthArg(s.Tw), log.NumberArg(ht),
+                                                 log.StressArg(fy), log.NumberArg(limit)}; });
             const double a = record.StiffenerSpacing;
             const double r = a / h;
             double kv = 5.34;
@@ -107,34 +110,34 @@ void ComputeAllowableShear(const TDesignRecord& record, const TAsdSection& s, Al
                 if (r > 1.0) {
                     kv = 5.34 + 4.0 / (r * r);
                     log.DetailedRow(asdrow::WideStiffenersKv,
-                                    {log.LengthArg(a), log.LengthArg(h), log.NumberArg(r), log.NumberArg(kv)});
+                                    [&] { return TLogRowTexts{log.LengthArg(a), log.LengthArg(h), log.NumberArg(r), log.NumberArg(kv)}; });
                 } else {
                     kv = 4.0 + 5.34 / (r * r);
                     log.DetailedRow(asdrow::CloseStiffenersKv,
-                                    {log.LengthArg(a), log.LengthArg(h), log.NumberArg(r), log.NumberArg(kv)});
+                                    [&] { return TLogRowTexts{log.LengthArg(a), log.LengthArg(h), log.NumberArg(r), log.NumberArg(kv)}; });
                 }
             }
             double cv = KsiToPa(45000.0) * kv / (fy * ht * ht);
             if (cv > 0.8) {
                 cv = 190.0 / ht * std::sqrt(KsiToPa(kv) / fy);
-                log.DetailedRow(asdrow::InelasticCv, {log.LengthArg(h), log.LengthArg(s.Tw), log.NumberArg(kv),
-                                                      log.StressArg(fy), log.NumberArg(cv)});
+                log.DetailedRow(asdrow::InelasticCv, [&] { return TLogRowTexts{log.LengthArg(h), log.LengthArg(s.Tw), log.NumberArg(kv),
+                                                      log.StressArg(fy), log.NumberArg(cv)}; });
             } else {
-                log.DetailedRow(asdrow::ElasticCv, {log.NumberArg(kv), log.StressArg(fy), log.LengthArg(h),
-                                                    log.LengthArg(s.Tw), log.NumberArg(cv)});
+                log.DetailedRow(asdrow::ElasticCv, [&] { return TLogRowTexts{log.NumberArg(kv), log.StressArg(fy), log.LengthArg(h),
+                                                    log.LengthArg(s.Tw), log.NumberArg(cv)}; });
             }
             double fv = fy * cv * kShearSafety;
             out.Fv = static_cast<float>(fv);
             log.Row(asdrow::ReducedShearAllowable,
-                    {log.StressArg(fy), log.NumberArg(cv), log.StressArg(out.Fv), AsdStressUnit()});
+                    [&] { return TLogRowTexts{log.StressArg(fy), log.NumberArg(cv), log.StressArg(out.Fv), AsdStressUnit()}; });
             if (fv > least) {
                 out.Fv = static_cast<float>(least);
                 LogStress(log, asdrow::ShearAllowableLimit, fy, out.Fv);
             }
             return;
         }
-        log.DetailedRow(asdrow::StockyWeb, {log.LengthArg(h), log.LengthArg(s.Tw), log.NumberArg(ht), log.StressArg(fy),
-                                            log.NumberArg(limit)});
+        log.DetailedRow(asdrow::StockyWeb, [&] { return TLogRowTexts{log.LengthArg(h), log.LengthArg(s.Tw), log.NumberArg(ht), log.StressArg(fy),
+                                            log.NumberArg(limit)}; });
     }
     out.Fv = static_cast<float>(least);
     LogStress(log, asdrow::ShearAllowable, fy, out.Fv);
@@ -144,28 +147,28 @@ void ComputeAllowableCompression(const TDesignRecord& record, const TAsdSection&
                                  TAsdLog& log) {
     const double fy = record.Fy, e = s.E;
     const double cc = std::sqrt(2.0 * kPi * kPi * e / fy);
-    log.DetailedRow(asdrow::Cc, {log.StressArg(e), log.StressArg(fy), log.NumberArg(cc)});
+    log.DetailedRow(asdrow::Cc, [&] { return TLogRowTexts{log.StressArg(e), log.StressArg(fy), log.NumberArg(cc)}; });
     double klr = 0.0;
     if (IsAngle(s.Shape)) {
         klr = record.Ky * record.Lcy / s.Rz;
         log.Row(asdrow::AngleSlenderness,
-                {log.NumberArg(record.Ky), log.LengthArg(record.Lcy), log.LengthArg(s.Rz), log.NumberArg(klr)});
+                [&] { return TLogRowTexts{log.NumberArg(record.Ky), log.LengthArg(record.Lcy), log.LengthArg(s.Rz), log.NumberArg(klr)}; });
     } else {
         klr = std::max(record.Kx * record.Lcx / s.Rx, record.Ky * record.Lcy / s.Ry);
         log.Row(asdrow::Slenderness,
-                {log.NumberArg(record.Kx), log.LengthArg(record.Lcx), log.LengthArg(s.Rx), log.NumberArg(record.Ky),
-                 log.LengthArg(record.Lcy), log.LengthArg(s.Ry), log.NumberArg(klr)});
+                [&] { return TLogRowTexts{log.NumberArg(record.Kx), log.LengthArg(record.Lcx), log.LengthArg(s.Rx), log.NumberArg(record.Ky),
+                 log.LengthArg(record.Lcy), log.LengthArg(s.Ry), log.NumberArg(klr)}; });
     }
     if (klr >= cc) {
         out.Fa = static_cast<float>(AsdEulerStress(e, klr));
-        log.Row(asdrow::ElasticFa, {log.StressArg(e), log.NumberArg(klr), log.StressArg(out.Fa), AsdStressUnit()});
+        log.Row(asdrow::ElasticFa, [&] { return TLogRowTexts{log.StressArg(e), log.NumberArg(klr), log.StressArg(out.Fa), AsdStressUnit()}; });
         return;
     }
     const double fs = klr * 0.375 / cc + 1.6666666666666667 - klr * klr * klr * 0.125 / (cc * cc * cc);
-    log.DetailedRow(asdrow::SafetyFactor, {log.NumberArg(klr), log.NumberArg(cc), log.NumberArg(fs)});
+    log.DetailedRow(asdrow::SafetyFactor, [&] { return TLogRowTexts{log.NumberArg(klr), log.NumberArg(cc), log.NumberArg(fs)}; });
     out.Fa = static_cast<float>((1.0 - klr * klr / (2.0 * cc * cc)) * fy / fs);
-    log.Row(asdrow::InelasticFa, {log.NumberArg(klr), log.NumberArg(cc), log.StressArg(fy), log.NumberArg(fs),
-                                  log.StressArg(out.Fa), AsdStressUnit()});
+    log.Row(asdrow::InelasticFa, [&] { return TLogRowTexts{log.NumberArg(klr), log.NumberArg(cc), log.StressArg(fy), log.NumberArg(fs),
+                                  log.StressArg(out.Fa), AsdStressUnit()}; });
 }
 
 int ClassifyASDSection(TDesignRecord& record, const TAsdSection& s, TAsdLog& log) {
@@ -182,14 +185,14 @@ int ClassifyASDSection(TDesignRecord& record, const TAsdSection& s, TAsdLog& log
         record.SectionClass = static_cast<uint8_t>(cls);
         if (cls == 1) {
             log.Row(asdrow::Compact,
-                    {log.LengthArg(b), log.LengthArg(s.Tf), log.NumberArg(bt), log.StressArg(fy), log.NumberArg(l1)});
+                    [&] { return TLogRowTexts{log.LengthArg(b), log.LengthArg(s.Tf), log.NumberArg(bt), log.StressArg(fy), log.NumberArg(l1)}; });
         } else if (welded) {
             log.Row(cls == 2 ? asdrow::WeldedNoncompact : asdrow::WeldedSlender,
-                    {log.LengthArg(b), log.LengthArg(s.Tf), log.NumberArg(bt), log.StressArg(fy), log.NumberArg(kc),
-                     log.NumberArg(l2)});
+                    [&] { return TLogRowTexts{log.LengthArg(b), log.LengthArg(s.Tf), log.NumberArg(bt), log.StressArg(fy), log.NumberArg(kc),
+                     log.NumberArg(l2)}; });
         } else {
             log.Row(cls == 2 ? asdrow::Noncompact : asdrow::Slender,
-                    {log.LengthArg(b), log.LengthArg(s.Tf), log.NumberArg(bt), log.StressArg(fy), log.NumberArg(l2)});
+                    [&] { return TLogRowTexts{log.LengthArg(b), log.LengthArg(s.Tf), log.NumberArg(bt), log.StressArg(fy), log.NumberArg(l2)}; });
         }
         return cls;
     }
@@ -228,16 +231,16 @@ void WorkOutCb(TDesignRecord& record, float cb0, const TAsdMoments& moments, TAs
     double cb = 1.0;
     if (!IsNonZero(m2) || 0.95 * moments.Largest > std::fabs(m2)) {
         log.DetailedRow(asdrow::CbOne,
-                        {MomentText(moments.Largest, log.Numbers()), MomentText(std::fabs(m2), log.Numbers())});
+                        [&] { return TLogRowTexts{MomentText(moments.Largest, log.Numbers()), MomentText(std::fabs(m2), log.Numbers())}; });
     } else {
         const double r = m1 / m2;
         cb = 1.75 + 1.05 * r + 0.3 * r * r;
-        log.DetailedRow(asdrow::Cb, {MomentText(m1, log.Numbers()), MomentText(m2, log.Numbers()), log.NumberArg(cb)});
+        log.DetailedRow(asdrow::Cb, [&] { return TLogRowTexts{MomentText(m1, log.Numbers()), MomentText(m2, log.Numbers()), log.NumberArg(cb)}; });
     }
     record.Cb = static_cast<float>(cb);
     if (record.Cb > 2.3f) {
         record.Cb = 2.3f;
-        log.DetailedRow(asdrow::CbLimit, {});
+        log.DetailedRow(asdrow::CbLimit);
     }
 }
 
@@ -265,20 +268,20 @@ double LateralTorsionalStress(const TDesignRecord& record, const TAsdSection& s,
         const double upper = std::sqrt(KsiToPa(510000.0) * cb / fy);
         if (lrt > lower && lrt <= upper) {
             f16 = (2.0 / 3.0 - fy * lrt * lrt / (KsiToPa(1530000.0) * cb)) * fy;
-            log.Row(asdrow::InelasticLateralFb, {log.StressArg(fy), log.LengthArg(lb), log.LengthArg(rt),
-                                                 log.NumberArg(cb), log.StressArg(f16), AsdStressUnit()});
+            log.Row(asdrow::InelasticLateralFb, [&] { return TLogRowTexts{log.StressArg(fy), log.LengthArg(lb), log.LengthArg(rt),
+                                                 log.NumberArg(cb), log.StressArg(f16), AsdStressUnit()}; });
             f16 = CutCandidate(f16, fy, log);
         }
         if (lrt >= upper) {
             f17 = KsiToPa(170000.0) * cb / (lrt * lrt);
             log.Row(asdrow::ElasticLateralFb,
-                    {log.NumberArg(cb), log.LengthArg(lb), log.LengthArg(rt), log.StressArg(f17), AsdStressUnit()});
+                    [&] { return TLogRowTexts{log.NumberArg(cb), log.LengthArg(lb), log.LengthArg(rt), log.StressArg(f17), AsdStressUnit()}; });
             f17 = CutCandidate(f17, fy, log);
         }
     }
     f18 = KsiToPa(12000.0) * cb / (lb * s.D / af);
-    log.Row(asdrow::FlangeTorsionFb, {log.NumberArg(cb), log.LengthArg(lb), log.LengthArg(s.D),
-                                      AreaText(af, log.Numbers()), log.StressArg(f18), AsdStressUnit()});
+    log.Row(asdrow::FlangeTorsionFb, [&] { return TLogRowTexts{log.NumberArg(cb), log.LengthArg(lb), log.LengthArg(s.D),
+                                      AreaText(af, log.Numbers()), log.StressArg(f18), AsdStressUnit()}; });
     f18 = CutCandidate(f18, fy, log);
     double best = 0.0;
     for (const double f : {f16, f17, f18})
@@ -294,7 +297,7 @@ double LimitSlenderFlange(double fb, const TDesignRecord& record, const TAsdSect
     const double qs = SlenderFlangeFactor(FlangeOutstand(s) / s.Tf, fy, welded, kc);
     const double limit = 0.6 * fy * qs;
     if (fb <= limit) return fb;
-    log.Row(asdrow::SlenderFlange, {log.NumberArg(qs), log.StressArg(fy), log.StressArg(limit), AsdStressUnit()});
+    log.Row(asdrow::SlenderFlange, [&] { return TLogRowTexts{log.NumberArg(qs), log.StressArg(fy), log.StressArg(limit), AsdStressUnit()}; });
     return limit;
 }
 
@@ -306,8 +309,8 @@ void MajorAxisOfIOrChannel(TDesignRecord& record, const TAsdSection& s, int cls,
     const double lc2 = KsiToPa(20000.0) / (s.D / af * fy);
     const double lc = std::min(lc1, lc2);
     log.DetailedRow(asdrow::Lc,
-                    {log.LengthArg(s.B), log.StressArg(fy), log.LengthArg(s.D), AreaText(af, log.Numbers()),
-                     LengthText(lc1, log.Numbers()), LengthText(lc2, log.Numbers()), LengthText(lc, log.Numbers())});
+                    [&] { return TLogRowTexts{log.LengthArg(s.B), log.StressArg(fy), log.LengthArg(s.D), AreaText(af, log.Numbers()),
+                     LengthText(lc1, log.Numbers()), LengthText(lc2, log.Numbers()), LengthText(lc, log.Numbers())}; });
     const bool highStrength = fy > KsiToPa(65.0);
     const double lb = record.Lby;
     if (lb <= lc) {
@@ -329,12 +332,12 @@ void MajorAxisOfIOrChannel(TDesignRecord& record, const TAsdSection& s, int cls,
         } else if (IsWeldedFabrication(record.Fabrication)) {
             const double kc = WeldedKc(s, nullptr);
             fb = fy * (0.79 - 0.002 * (s.B / (2.0 * s.Tf)) * RootFyKsi(fy / kc));
-            log.Row(asdrow::BracedWeldedNoncompactFb, {log.StressArg(fy), log.LengthArg(s.B), log.LengthArg(s.Tf),
-                                                       log.NumberArg(kc), log.StressArg(fb), AsdStressUnit()});
+            log.Row(asdrow::BracedWeldedNoncompactFb, [&] { return TLogRowTexts{log.StressArg(fy), log.LengthArg(s.B), log.LengthArg(s.Tf),
+                                                       log.NumberArg(kc), log.StressArg(fb), AsdStressUnit()}; });
         } else {
             fb = fy * (0.79 - 0.002 * (s.B / (2.0 * s.Tf)) * RootFyKsi(fy));
             log.Row(asdrow::BracedNoncompactFb,
-                    {log.StressArg(fy), log.LengthArg(s.B), log.LengthArg(s.Tf), log.StressArg(fb), AsdStressUnit()});
+                    [&] { return TLogRowTexts{log.StressArg(fy), log.LengthArg(s.B), log.LengthArg(s.Tf), log.StressArg(fb), AsdStressUnit()}; });
         }
         out.FbxTension = out.FbxCompression = static_cast<float>(fb);
         return;
@@ -361,7 +364,7 @@ void MinorAxisOfIOrChannel(const TDesignRecord& record, const TAsdSection& s, in
     } else {
         fb = fy * (1.075 - 0.005 * (s.B / (2.0 * s.Tf)) * RootFyKsi(fy));
         log.Row(asdrow::MinorNoncompactFb,
-                {log.StressArg(fy), log.LengthArg(s.B), log.LengthArg(s.Tf), log.StressArg(fb), AsdStressUnit()});
+                [&] { return TLogRowTexts{log.StressArg(fy), log.LengthArg(s.B), log.LengthArg(s.Tf), log.StressArg(fb), AsdStressUnit()}; });
     }
     out.FbyTension = out.FbyCompression = static_cast<float>(fb);
 }
@@ -420,8 +423,8 @@ void ComputeAllowableBending(TDesignRecord& record, const TAsdSection& s, const 
 void PrepareAsdMember(TDesignRecord& record, const TAsdSection& section, const TAsdMoments& moments, double factor,
                       AllowableStresses& out, TAsdLog& log) {
     ApplyAsdGrade(record);
-    log.Row(asdrow::YieldStress, {log.StressArg(record.Fy), AsdStressUnit()});
-    if (RaisesAllowableStresses(factor)) log.Row(asdrow::StressIncrease, {log.NumberArg((factor - 1.0) * 100.0)});
+    log.Row(asdrow::YieldStress, [&] { return TLogRowTexts{log.StressArg(record.Fy), AsdStressUnit()}; });
+    if (RaisesAllowableStresses(factor)) log.Row(asdrow::StressIncrease, [&] { return TLogRowTexts{log.NumberArg((factor - 1.0) * 100.0)}; });
     ComputeAllowableTension(record, out, log);
     ComputeAllowableShear(record, section, out, log);
     ComputeAllowableCompression(record, section, out, log);

@@ -77,6 +77,11 @@ public:
         CheckASDKind(check, kind);
     }
 
+    std::unique_ptr<TCodeChecker> WorkerCopy() const override { return std::make_unique<TAsdChecker>(*this); }
+    void TakeEntryResults(const TCodeChecker& worker, int k) override {
+        store_.Take(static_cast<const TAsdChecker&>(worker).store_, k);
+    }
+
     const AllowableStresses* Stresses(int entry) const { return store_.At(entry); }
 
 private:

@@ -44,24 +44,24 @@ constexpr TAxis kAxisY{false, 5, 5, 11, asdrow::SwayCmy, asdrow::PinnedCmy, asdr
 double WorkOutCm(TAsdCheck& c, const TAxis& axis) {
     TAsdLog& log = c.Log;
     if (c.Data.FrameType() == kSwayFrame) {
-        log.DetailedRow(axis.swayRow, {});
+        log.DetailedRow(axis.swayRow);
         return 0.85;
     }
     if (c.Data.HasTransverseLoad(axis.major)) {
         const bool pinned = c.Data.BothEndsReleased(axis.dof);
-        log.DetailedRow(pinned ? axis.pinnedRow : axis.restrainedRow, {});
+        log.DetailedRow(pinned ? axis.pinnedRow : axis.restrainedRow);
         return pinned ? 1.0 : 0.85;
     }
     double m1 = 0.0, m2 = 0.0;
     AsdEndMoments(-c.Data.EndAction(axis.end1), -c.Data.EndAction(axis.end2), m1, m2);
     // No end moments leave no gradient to count on.
     if (!IsNonZero(m2)) {
-        log.DetailedRow(axis.zeroRow, {});
+        log.DetailedRow(axis.zeroRow);
         return 1.0;
     }
     const double cm = 0.6 - 0.4 * (m1 / m2);
     log.DetailedRow(axis.gradientRow,
-                    {MomentText(m1, log.Numbers()), MomentText(m2, log.Numbers()), log.NumberArg(cm)});
+                    [&] { return TLogRowTexts{MomentText(m1, log.Numbers()), MomentText(m2, log.Numbers()), log.NumberArg(cm)}; });
     return cm;
 }
 
@@ -110,7 +110,7 @@ void CheckASDBendingCompression(TAsdCheck& c) {
         c.Verdict(AsdKind::BendingCompression, failMessage, passMessage, args, percent, percent > 100);
     };
     if (axial <= kSmallAxialRatio) {
-        c.Log.Row(asdrow::SmallAxialRatio, {c.Log.StressArg(fa), c.Log.StressArg(fA), c.Log.NumberArg(axial)});
+        c.Log.Row(asdrow::SmallAxialRatio, [&] { return TLogRowTexts{c.Log.StressArg(fa), c.Log.StressArg(fA), c.Log.NumberArg(axial)}; });
         const double ratio = Term(fby, fBy) + Term(fbx, fBx) + axial;
         verdict(asdrow::SmallAxialInteractionFailed, asdrow::SmallAxialInteractionPassed, "H1-3",
                 {c.Log.StressArg(fa), c.Log.StressArg(fA), c.Log.StressArg(fbx), c.Log.StressArg(fBx),
@@ -124,19 +124,19 @@ void CheckASDBendingCompression(TAsdCheck& c) {
     const TAsdSection& s = c.Section;
     const double fex = EulerStress(s.E, d.Kx, d.Lbx, s.Rx);
     c.Log.DetailedRow(asdrow::EulerStressX,
-                      {c.Log.StressArg(s.E), c.Log.NumberArg(d.Kx), DeflectionText(d.Lbx, c.Log.Numbers()),
-                       DeflectionText(s.Rx, c.Log.Numbers()), c.Log.StressArg(fex)});
+                      [&] { return TLogRowTexts{c.Log.StressArg(s.E), c.Log.NumberArg(d.Kx), DeflectionText(d.Lbx, c.Log.Numbers()),
+                       DeflectionText(s.Rx, c.Log.Numbers()), c.Log.StressArg(fex)}; });
     const double fey = EulerStress(s.E, d.Ky, d.Lby, s.Ry);
     c.Log.DetailedRow(asdrow::EulerStressY,
-                      {c.Log.StressArg(s.E), c.Log.NumberArg(d.Ky), DeflectionText(d.Lby, c.Log.Numbers()),
-                       DeflectionText(s.Ry, c.Log.Numbers()), c.Log.StressArg(fey)});
-    c.Log.Row(asdrow::AxialRatio, {c.Log.StressArg(fa), c.Log.StressArg(fA), c.Log.NumberArg(axial)});
+                      [&] { return TLogRowTexts{c.Log.StressArg(s.E), c.Log.NumberArg(d.Ky), DeflectionText(d.Lby, c.Log.Numbers()),
+                       DeflectionText(s.Ry, c.Log.Numbers()), c.Log.StressArg(fey)}; });
+    c.Log.Row(asdrow::AxialRatio, [&] { return TLogRowTexts{c.Log.StressArg(fa), c.Log.StressArg(fA), c.Log.NumberArg(axial)}; });
     const double major = AmplifiedTerm(d.Cmx, fbx, fa, fex, fBx);
-    c.Log.Row(asdrow::MajorRatio, {c.Log.NumberArg(d.Cmx), c.Log.StressArg(fbx), c.Log.StressArg(fa),
-                                   c.Log.StressArg(fex), c.Log.StressArg(fBx), c.Log.NumberArg(major)});
+    c.Log.Row(asdrow::MajorRatio, [&] { return TLogRowTexts{c.Log.NumberArg(d.Cmx), c.Log.StressArg(fbx), c.Log.StressArg(fa),
+                                   c.Log.StressArg(fex), c.Log.StressArg(fBx), c.Log.NumberArg(major)}; });
     const double minor = AmplifiedTerm(d.Cmy, fby, fa, fey, fBy);
-    c.Log.Row(asdrow::MinorRatio, {c.Log.NumberArg(d.Cmy), c.Log.StressArg(fby), c.Log.StressArg(fa),
-                                   c.Log.StressArg(fey), c.Log.StressArg(fBy), c.Log.NumberArg(minor)});
+    c.Log.Row(asdrow::MinorRatio, [&] { return TLogRowTexts{c.Log.NumberArg(d.Cmy), c.Log.StressArg(fby), c.Log.StressArg(fa),
+                                   c.Log.StressArg(fey), c.Log.StressArg(fBy), c.Log.NumberArg(minor)}; });
     if (!std::isfinite(major) || !std::isfinite(minor)) c.Log.Caution(texts::AsdLogTexts::AtEulerStress);
     const double sum = axial + major + minor;
     verdict(asdrow::AmplifiedInteractionFailed, asdrow::AmplifiedInteractionPassed, "H1-1",

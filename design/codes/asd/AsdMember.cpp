@@ -13,20 +13,6 @@
 
 namespace bw {
 
-namespace {
-
-TLogArgs ArgsOf(std::initializer_list<std::string> args, int& count) {
-    TLogArgs out;
-    count = 0;
-    for (const std::string& a : args) {
-        if (count == static_cast<int>(out.size())) break;
-        out[static_cast<std::size_t>(count++)] = a;
-    }
-    return out;
-}
-
-}  // namespace
-
 TAsdSection AsdSectionOf(const TSectionLibrary& sections, SectionRef ref) {
     TAsdSection s;
     s.Shape = GetSectionShape(sections, ref);
@@ -44,21 +30,13 @@ TAsdSection AsdSectionOf(const TSectionLibrary& sections, SectionRef ref) {
 
 int AsdPercent(double ratio) { return RoundPercent(std::fabs(ratio) * 100.0); }
 
-void TAsdLog::Row(int message, std::initializer_list<std::string> args) {
-    if (!On()) return;
-    int count = 0;
-    const TLogArgs a = ArgsOf(args, count);
-    log_.LogCheckRow(message, count, a, 0, 0, 0);
-}
-
-void TAsdLog::DetailedRow(int message, std::initializer_list<std::string> args) {
-    if (Detailed()) Row(message, args);
+void TAsdLog::WriteRow(int message, const TLogRowTexts& texts) {
+    log_.LogCheckRow(message, texts.count, texts.args, 0, 0, 0);
 }
 
 void TAsdLog::Verdict(int message, std::initializer_list<std::string> args, int percent, bool failed) {
-    int count = 0;
-    const TLogArgs a = ArgsOf(args, count);
-    log_.LogCheckRow(message, count, a, entry_, percent, failed ? -1 : 1);
+    const TLogRowTexts texts(args);
+    log_.LogCheckRow(message, texts.count, texts.args, entry_, percent, failed ? -1 : 1);
 }
 
 void TAsdLog::Heading(TTextId text) { log_.LogItalicText(GetStrMenuText(text)); }

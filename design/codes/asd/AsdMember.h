@@ -39,8 +39,21 @@ public:
     std::string NumberArg(double v) const { return NumberText(v, Numbers()); }
     std::string LengthArg(double v) const { return DeflectionText(v, Numbers()); }
 
-    void Row(int message, std::initializer_list<std::string> args);
-    void DetailedRow(int message, std::initializer_list<std::string> args);
+    // `texts` makes the row's TLogRowTexts, only when the log keeps the row.
+    template <class Texts>
+    void Row(int message, const Texts& texts) {
+        if (log_.KeepsRow(1)) WriteRow(message, texts());
+    }
+    void Row(int message) {
+        if (log_.KeepsRow(1)) WriteRow(message, {});
+    }
+    void DetailedRow(int message) {
+        if (Detailed()) Row(message);
+    }
+    template <class Texts>
+    void DetailedRow(int message, const Texts& texts) {
+        if (Detailed()) Row(message, texts);
+    }
     // The verdict: the failing or the passing row, with the utilisation.
     void Verdict(int message, std::initializer_list<std::string> args, int percent, bool failed);
     void Heading(TTextId text);
@@ -48,6 +61,8 @@ public:
     void Caution(TTextId text);
 
 private:
+    void WriteRow(int message, const TLogRowTexts& texts);
+
     TCalcLog& log_;
     int entry_;
 };
