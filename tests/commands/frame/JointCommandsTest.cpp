@@ -16,6 +16,7 @@
 #include "resources/dialogs/DialogIds.h"
 #include "core/units/UnitConversion.h"
 #include "document/ModelDocument.h"
+#include "tests/commands/CommandRows.h"
 #include "tests/dialogs/DialogsFixture.h"
 #include "tests/support/EditingTest.h"
 #include "views/ModelSymbols.h"
@@ -165,16 +166,8 @@ TEST_F(JointCommands, SupportsAndSpringsAreRefusedWhileStepsExistAndMassesAreNot
 // The spring edit without a selection rule is offered with no joint selected and while
 // steps exist (it refuses then); it springs the selected joints under its own step name.
 TEST_F(JointCommands, TheSpringEditIsAlwaysOfferedAndNamesItsOwnStep) {
-    const auto enabled = [this](int command) {
-        for (const TCommandRow& row : commands.Table())
-            if (row.id == command) {
-                TCommandUI ui;
-                row.update(ui);
-                return ui.enabled;
-            }
-        ADD_FAILURE() << "no row for " << command;
-        return false;
-    };
+    const TCommandMap rows = test::Rows(commands);
+    const auto enabled = [&rows](int command) { return test::Enabled(rows, command); };
     EXPECT_FALSE(enabled(cmd::JointSpring)) << "no joint selected";
     EXPECT_TRUE(enabled(cmd::JointSpringEdit));
     EXPECT_FALSE(RunCommand(cmd::JointSpringEdit, k3DView, [](TDialog& d) { d.UserOk(); }))
