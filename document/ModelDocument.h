@@ -48,6 +48,7 @@ constexpr uint32_t MemberDetails = 1u << 8;     // the member details follow the
 constexpr uint32_t CurrentCase = 1u << 9;       // another current load case (result key)
 constexpr uint32_t ZoomToExtents = 1u << 10;    // the model windows zoom every projection to the extents
 constexpr uint32_t PlotDisplay = 1u << 11;      // what the Plot window shows of the results
+constexpr uint32_t ClipToExtents = 1u << 12;    // the clipping box takes the extents (a model generated into an empty one)
 // Everything a model holds, its current case too: a model put back by Undo or Redo, or read.
 constexpr uint32_t WholeModel = Geometry | Attributes | Loads | Selection | CurrentCase;
 // What leaves the model to be saved again.
@@ -223,6 +224,8 @@ public:
     // The model windows zoom every projection to the extents (heard at once, or with the
     // step's end); how the model is shown, so no undo step and no modified model.
     void ZoomViewsToExtents() { NoteShownChange(Change::ZoomToExtents); }
+    // A model generated into an empty one is shown whole and clipped to its own box.
+    void ShowWholeGeneratedModel() { NoteShownChange(Change::ZoomToExtents | Change::ClipToExtents); }
     // The Plot window is to show its plot state afresh (another diagram, labels, colours).
     void PlotDisplayChanged() { NoteShownChange(Change::PlotDisplay); }
     // The model's file: the step results are read from and deleted at the ".Step" file

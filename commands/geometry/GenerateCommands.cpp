@@ -81,7 +81,7 @@ bool TGenerateCommands::Generate(TGenerator generator) {
     document_.RecentSections().Rebuild(document_.Model());
     RefreshAfterGeometryEdit(document_, 0);
     // A model that had no members is shown whole.
-    if (!hadMembers) document_.ZoomViewsToExtents();
+    if (!hadMembers) document_.ShowWholeGeneratedModel();
     document_.EndUndoStep();
     return true;
 }

@@ -55,7 +55,7 @@ void TClipCommands::ReapplyClipping() {
 }
 
 void TClipCommands::ClipBoxesToModel() {
-    document_.ComputeExtents();
+    // Every change that asks for it has made the extents already.
     OnCurrentView([this](TClipMasking& clip, TViewState& state, TViewSurface&, int) {
         clip.RefreshClipBoxes(document_.Extents());
         // With clipping off nothing shown changes: the windows draw the new model anyway.

@@ -544,7 +544,7 @@ bool TAppBase::CaseChoiceOpen() const {
 
 void TAppBase::DocumentChanged(const TDocumentChange& change) {
     // A box left from the last model, or the windows' first, would clip the new one.
-    if (change.Has(Change::NewModel | Change::ZoomToExtents)) clipCommands_.ClipBoxesToModel();
+    if (change.Has(Change::NewModel | Change::ClipToExtents)) clipCommands_.ClipBoxesToModel();
     // The selector lists the cases and the result families present.
     if (change.Has(Change::NewModel | Change::Loads | Change::ResultsNew | Change::ResultsDiscarded |
                    Change::CurrentCase)) {

@@ -53,8 +53,9 @@ TEST_F(GenerateCommandsTest, EachGeneratorIsOneNamedStep) {
         EXPECT_EQ(Frame().Members.Count(), c.members) << c.step;
         ASSERT_EQ(listener.kinds.size(), 1u) << c.step;
         EXPECT_TRUE(listener.Heard(Change::Geometry | Change::ResultsDiscarded));
-        // The model had no members: the windows zoom to the new one.
+        // The model had no members: the windows zoom to the new one and clip to its box.
         EXPECT_TRUE(listener.Heard(Change::ZoomToExtents)) << c.step;
+        EXPECT_TRUE(listener.Heard(Change::ClipToExtents)) << c.step;
     }
 }
 
@@ -110,6 +111,7 @@ TEST_F(GenerateCommandsTest, AModelWithMembersKeepsItsZoom) {
     Answer();
     ASSERT_TRUE(commands.Generate(TGenerator::Beam));
     EXPECT_FALSE(listener.Heard(Change::ZoomToExtents));
+    EXPECT_FALSE(listener.Heard(Change::ClipToExtents));
     EXPECT_EQ(Frame().Joints.Count(), 7);
     // The extents follow the new joints.
     EXPECT_EQ(document.Extents()[0], 0.0);
