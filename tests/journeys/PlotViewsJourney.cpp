@@ -33,6 +33,16 @@ constexpr int kPlotWindow = 5, kCalcWindow = 6;
 
 class PlotViewsJourney : public PortalJourney {
 protected:
+    // A copy of the portal, so that the example stays as it is, analysed and shown in the
+    // Plot window.
+    void StartAnalysedPortal() {
+        const std::string model = File("portal.bwd");
+        std::filesystem::copy_file(ExamplesFolder() + "/portal.bwd", model,
+                                   std::filesystem::copy_options::overwrite_existing);
+        Start(model);
+        Analyse();
+        Menu({"Window", "5 Plot"});
+    }
     BWPlotView& Plot() const { return dynamic_cast<BWPlotView&>(View(kPlotWindow)); }
     const TPlotState& State() { return Windows().PlotState(); }
     // A point of the view's device pixels as the mouse gives it.
@@ -93,13 +103,8 @@ protected:
 };
 
 TEST_F(PlotViewsJourney, AMemberAndAJointOpenTheirViewsAndLeadBack) {
-    const std::string model = File("portal.bwd");
-    std::filesystem::copy_file(ExamplesFolder() + "/portal.bwd", model,
-                               std::filesystem::copy_options::overwrite_existing);
-    Start(model);
-    Analyse();
+    StartAnalysedPortal();
     ASSERT_TRUE(Document().Results().ResultsUsable(Document().ShownKey()));
-    Menu({"Window", "5 Plot"});
     Picture(View(kPlotWindow));
     const TFrameModel& frame = Document().Model();
     ASSERT_GE(frame.Members.Count(), 1);
@@ -204,12 +209,7 @@ TEST_F(PlotViewsJourney, AMemberAndAJointOpenTheirViewsAndLeadBack) {
 // The axes stand at the model's origin in the structure view; the member and joint views
 // are graphs and tables, over which they draw nothing.
 TEST_F(PlotViewsJourney, TheAxesShowOverTheFrameButNotOverTheMemberAndJointViews) {
-    const std::string model = File("portal.bwd");
-    std::filesystem::copy_file(ExamplesFolder() + "/portal.bwd", model,
-                               std::filesystem::copy_options::overwrite_existing);
-    Start(model);
-    Analyse();
-    Menu({"Window", "5 Plot"});
+    StartAnalysedPortal();
     QWidget& view = View(kPlotWindow);
     const TViewState& state = *Plot().State();
     ASSERT_TRUE(state.AxesShown());
