@@ -141,6 +141,12 @@ void TBarList::WrapRows() {
     }
 }
 
+void TBarList::UnwrapRows() {
+    for (QToolBar* bar : wrapped_)
+        if (owner_->toolBarBreak(bar)) owner_->removeToolBarBreak(bar);
+    wrapped_.clear();
+}
+
 void TBarList::EnableDocking(int index, Qt::ToolBarAreas areas) {
     if (QToolBar* bar = Bar(index)) bar->setAllowedAreas(areas);
 }

@@ -41,6 +41,9 @@ public:
     // up when there is room again. Done after each change of the window's width and of
     // a bar's size or visibility.
     void WrapRows();
+    // The rows begun for want of room joined again, so that a saved layout keeps only the
+    // rows the user made.
+    void UnwrapRows();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
