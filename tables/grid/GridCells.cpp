@@ -1,6 +1,7 @@
 #include "tables/grid/GridCells.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "core/numbers/NumberFormat.h"
 

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "tables/grid/BrowserData.h"
 #include "tables/grid/CellData.h"

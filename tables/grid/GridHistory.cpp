@@ -9,6 +9,10 @@
 
 namespace bw {
 
+bool TGridHistory::TStep::ChangesRows() const {
+    return std::any_of(Changes.begin(), Changes.end(), [](const TChange& change) { return change.Kind != TChangeKind::Cell; });
+}
+
 void TGridHistory::SetEnabled(bool on) {
     enabled_ = on;
     if (!on) Clear();
@@ -67,7 +71,7 @@ void TGridHistory::RollbackTransaction() {
     open_ = TStep{};
     if (step.Changes.empty()) return;
     Apply(step, true);
-    grid_.RefreshRows(false);
+    if (step.ChangesRows()) grid_.RefreshRows(false);
     grid_.Repaints().RedrawAll();
 }
 
@@ -89,7 +93,7 @@ bool TGridHistory::Replay(std::vector<TStep>& from, std::vector<TStep>& to, bool
         // A bulk edit that records nothing of its own.
         GridEditTransaction edit(grid_, true, true);
         Apply(step, back);
-        grid_.RefreshRows(false);
+        if (step.ChangesRows()) grid_.RefreshRows(false);
         SelectChanged(step);
     }
     to.push_back(std::move(step));

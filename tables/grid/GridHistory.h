@@ -66,6 +66,7 @@ private:
     struct TStep {
         TTextId Name;
         std::vector<TChange> Changes;
+        bool ChangesRows() const;
     };
 
     void Record(TChange change);
