@@ -9,7 +9,6 @@
 #include "tables/grid/BrowserData.h"
 #include "tables/grid/CellData.h"
 #include "tables/grid/GridHistory.h"
-#include "tables/grid/GridRepaints.h"
 #include "tables/grid/GridServices.h"
 #include "tables/grid/SheetTable.h"
 
@@ -33,9 +32,8 @@ struct TCellLook {
 class TGridCells {
 public:
     // The owner is the grid the cell records name as theirs.
-    TGridCells(const TBrowserData& data, const TGridLinks& links, const TGridRepaints& repaints,
-               TGridHistory& history, const TGridCore* owner)
-        : data_(data), links_(links), repaints_(repaints), history_(history), owner_(owner) {}
+    TGridCells(const TBrowserData& data, const TGridLinks& links, TGridHistory& history, const TGridCore* owner)
+        : data_(data), links_(links), history_(history), owner_(owner) {}
 
     // The first table model is kept.
     void AttachTable(TSheetTable* table) {
@@ -100,7 +98,6 @@ private:
 
     const TBrowserData& data_;
     const TGridLinks& links_;
-    const TGridRepaints& repaints_;
     TGridHistory& history_;
     const TGridCore* owner_;
     TSheetTable* table_ = nullptr;

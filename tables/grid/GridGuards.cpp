@@ -58,9 +58,10 @@ void GridEditTransaction::Finish(bool commit) {
     // Read before the busy state ends, which forgets the abort.
     const bool aborted = IsAborted() != 0;
     FinishDeferred();
+    // With recording off the edit opened no transaction: one that is open is an outer one's.
     TGridHistory& history = grid_.History();
-    if (history.InTransaction()) {
-        if (!undo_.Active() && !commit && aborted) history.RollbackTransaction();
+    if (!undo_.Active() && history.InTransaction()) {
+        if (!commit && aborted) history.RollbackTransaction();
         else history.CommitTransaction();
     }
     lock_.reset();

@@ -60,8 +60,9 @@ private:
 };
 
 // What a fill or paste runs under: deferred repaints, a screen lock, optionally no
-// recording, and the bulk-edit flag. Finishing commits the stores of the open transaction,
-// or rolls them back when not committing and the user aborted the operation.
+// recording, and the bulk-edit flag. Finishing while recording commits the stores of the
+// open transaction, or rolls them back when not committing and the user aborted the
+// operation.
 class GridEditTransaction : public DeferredInvalidate {
 public:
     GridEditTransaction(TGridCore& grid, bool redraw, bool undoOff);

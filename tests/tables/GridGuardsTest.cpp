@@ -70,7 +70,8 @@ TEST(GridGuards, EditTransactionCommitsOrRollsBack) {
         {
             GridEditTransaction edit(f.grid, true, c.undoOff);
             EXPECT_TRUE(f.grid.Cells().BulkEditRunning());
-            f.grid.History().BeginTransaction(texts::GridEditSteps::Paste);
+            // As a bulk edit does: a transaction only while recording.
+            if (f.grid.Cells().UndoRecording()) f.grid.History().BeginTransaction(texts::GridEditSteps::Paste);
             f.grid.Cells().StoreCell(1, 1, "x");
             f.grid.Cells().StoreCell(2, 1, "y");
             EXPECT_EQ(f.repaint.Count(), 0);
