@@ -80,6 +80,20 @@ void TCalcSheetTable::SetCellText(int16_t row, int16_t column, const std::string
     NotifyChanged();
 }
 
+bool TCalcSheetTable::InsertRows(int row, int count) {
+    if (row < 1 || row > GetRowCount() + 1 || count < 1 || count > kMaxCalcRows - GetRowCount()) return false;
+    rows_.insert(rows_.begin() + (row - 1), static_cast<size_t>(count), TCalcRow{});
+    NotifyChanged();
+    return true;
+}
+
+bool TCalcSheetTable::RemoveRows(int row, int count) {
+    if (row < 1 || count < 1 || count > GetRowCount() - row + 1) return false;
+    rows_.erase(rows_.begin() + (row - 1), rows_.begin() + (row - 1 + count));
+    NotifyChanged();
+    return true;
+}
+
 TCalcSheet::TCalcSheet(TGridCore& grid) : grid_(grid) {
     grid_.AttachTable(&table_, false);
     TColumnInfo equation;
@@ -97,7 +111,12 @@ TCalcSheet::TCalcSheet(TGridCore& grid) : grid_(grid) {
     grid_.Columns().AddColumn(comment);
     table_.Rows().emplace_back();
     RowsChanged(1, kEquationColumn);
+    // Only once set up: setting the sheet up is no edit to take back.
+    grid_.History().SetEnabled(true);
 }
+
+// The grid may outlive the sheet; its history must not.
+TCalcSheet::~TCalcSheet() { grid_.History().SetEnabled(false); }
 
 void TCalcSheet::RowsChanged(int currentRow, int currentColumn) {
     grid_.RefreshRows(true);
@@ -113,6 +132,7 @@ void TCalcSheet::RowsChanged(int currentRow, int currentColumn) {
 
 void TCalcSheet::ClearSheet() {
     table_.Rows().assign(1, TCalcRow{});
+    grid_.History().Clear();
     table_.NotifyChanged();
     RowsChanged(1, kEquationColumn);
 }
@@ -125,6 +145,7 @@ void TCalcSheet::ClearResults() {
 
 void TCalcSheet::LoadRows(std::vector<TCalcRow> rows) {
     table_.Rows() = std::move(rows);
+    grid_.History().Clear();
     table_.NotifyChanged();
     RowsChanged(1, kEquationColumn);
 }
@@ -135,8 +156,10 @@ void TCalcSheet::InsertEquationRow(int row) {
         return;
     }
     row = std::clamp(row, 1, RowCount() + 1);
-    table_.Rows().insert(table_.Rows().begin() + (row - 1), TCalcRow{});
-    table_.NotifyChanged();
+    {
+        const TGridEditStep step(grid_.History(), texts::GridEditSteps::InsertRow);
+        grid_.Cells().InsertTableRows(row, 1);
+    }
     RowsChanged(row, kEquationColumn);
 }
 
@@ -149,21 +172,21 @@ void TCalcSheet::DeleteSelectedRows() {
     TGridRange range;
     if (!grid_.Selection().GetSelection(range) || RowCount() == 0) return;
     const int currentRow = grid_.Selection().CurrentRow(), currentColumn = grid_.Selection().CurrentColumn();
-    std::vector<TCalcRow>& rows = table_.Rows();
-    if (range.Kind == TRangeKind::Columns || range.Kind == TRangeKind::Table) {
-        rows.clear();
-    } else {
-        const int top = std::clamp(range.Top, 1, RowCount()), bottom = std::clamp(range.Bottom, 1, RowCount());
-        rows.erase(rows.begin() + (top - 1), rows.begin() + bottom);
+    TGridCells& cells = grid_.Cells();
+    bool emptied = false;
+    {
+        const TGridEditStep step(grid_.History(), texts::GridEditSteps::DeleteRows);
+        if (range.Kind == TRangeKind::Columns || range.Kind == TRangeKind::Table) {
+            cells.RemoveTableRows(1, RowCount());
+        } else {
+            const int top = std::clamp(range.Top, 1, RowCount()), bottom = std::clamp(range.Bottom, 1, RowCount());
+            cells.RemoveTableRows(top, bottom - top + 1);
+        }
+        emptied = RowCount() == 0;
+        if (emptied) cells.InsertTableRows(1, 1);
     }
-    if (rows.empty()) {
-        rows.emplace_back();
-        table_.NotifyChanged();
-        RowsChanged(1, kEquationColumn);
-        return;
-    }
-    table_.NotifyChanged();
-    RowsChanged(currentRow, currentColumn);
+    if (emptied) RowsChanged(1, kEquationColumn);
+    else RowsChanged(currentRow, currentColumn);
 }
 
 bool TCalcSheet::PasteText(const std::string& text) {
@@ -185,9 +208,10 @@ bool TCalcSheet::PasteText(const std::string& text) {
         grid_.Messages().Beep();
         return false;
     }
-    const bool grew = needed > oldCount;
-    if (grew) {
-        table_.Rows().resize(needed);
+    // The rows it adds are part of the paste's step.
+    const TGridEditStep step(grid_.History(), texts::GridEditSteps::Paste);
+    if (needed > oldCount) {
+        grid_.Cells().InsertTableRows(oldCount + 1, needed - oldCount);
         grid_.RefreshRows(true);
     }
     const int right = std::max(cells.Right, left + width - 1);
@@ -196,7 +220,7 @@ bool TCalcSheet::PasteText(const std::string& text) {
     SetResultColumnReadOnly(false);
     const bool pasted = grid_.Clipboard().PasteText(text);
     SetResultColumnReadOnly(true);
-    if (grew && !pasted) table_.Rows().resize(oldCount);
+    if (!pasted) grid_.History().RollbackTransaction();
     RowsChanged(cells.Top, left);
     return pasted;
 }
@@ -233,6 +257,7 @@ void TCalcSheet::WriteResults(const std::function<void()>& writes) {
     const std::vector<TCalcRow> before = table_.Rows();
     writes();
     SetResultColumnReadOnly(true);
+    grid_.History().ForgetColumn(kResultColumn);
     if (before != table_.Rows()) table_.NotifyChanged();
     grid_.Repaints().RedrawAll();
 }

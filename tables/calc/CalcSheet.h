@@ -26,6 +26,8 @@ public:
     void GetCellText(int16_t row, int16_t column, std::string& text, int spare) override;
     void SetCellText(int16_t row, int16_t column, const std::string& text, int spare) override;
     int GetRowCount() override { return static_cast<int>(rows_.size()); }
+    bool InsertRows(int row, int count) override;
+    bool RemoveRows(int row, int count) override;
 
     std::vector<TCalcRow>& Rows() { return rows_; }
     const std::vector<TCalcRow>& Rows() const { return rows_; }
@@ -50,8 +52,10 @@ struct TCalcEvaluation {
 
 class TCalcSheet {
 public:
-    // The grid takes the sheet's table and three columns, and starts with one empty row.
+    // The grid takes the sheet's table and three columns, and starts with one empty row;
+    // from then on its history records the user's edits of the sheet.
     explicit TCalcSheet(TGridCore& grid);
+    ~TCalcSheet();
     TCalcSheet(const TCalcSheet&) = delete;
     TCalcSheet& operator=(const TCalcSheet&) = delete;
 
@@ -62,12 +66,13 @@ public:
     // Every change of the cells' texts (typing, keys, paste, clear, loading, results).
     void SetChangeListener(std::function<void()> listener) { table_.SetChangeListener(std::move(listener)); }
 
-    // One empty row, current on its Equation cell.
+    // One empty row, current on its Equation cell, and no history.
     void ClearSheet();
     // Empties every Result cell.
     void ClearResults();
-    // Replaces every row; the current cell goes to row 1, column 1.
+    // Replaces every row, with no history; the current cell goes to row 1, column 1.
     void LoadRows(std::vector<TCalcRow> rows);
+
     // An empty row at `row` (1..count + 1), current on its Equation cell; a full sheet beeps.
     void InsertEquationRow(int row);
     // Enter: a new row below the current one; with Ctrl, above it.
@@ -89,7 +94,8 @@ public:
     TCalcEvaluation EvaluateSheet(const TNumericsFormat& numbers);
 
 private:
-    // The program's own writes of the Result column, with its protection lifted meanwhile.
+    // The program's own writes of the Result column, with its protection lifted meanwhile;
+    // no step of the history brings back what the column held before.
     void WriteResults(const std::function<void()>& writes);
     void SetResultColumnReadOnly(bool readOnly);
     void RowsChanged(int currentRow, int currentColumn);

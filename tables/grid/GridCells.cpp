@@ -1,6 +1,7 @@
 #include "tables/grid/GridCells.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "core/numbers/NumberFormat.h"
 
@@ -44,12 +45,47 @@ bool TGridCells::GetTableCell(int tableRow, int definition, TCellData& cell) con
 
 bool TGridCells::SetTableCell(int tableRow, int definition, TCellData& cell) {
     if (!table_ || !IsTableCell(tableRow, definition)) return false;
-    if (InTransaction() && undoRecording_) {
-        TStoredCell before{tableRow, definition, TCellData(cell.Row, cell.Column, ColumnCellType(definition), owner_)};
-        GetTableCell(tableRow, definition, before.Before);
-        transaction_.push_back(std::move(before));
+    if (!Recording()) {
+        table_->StoreCellStyle(tableRow, definition, cell);
+        return true;
     }
+    const TCellData blank(cell.Row, cell.Column, ColumnCellType(definition), owner_);
+    TCellData before = blank, after = blank;
+    GetTableCell(tableRow, definition, before);
     table_->StoreCellStyle(tableRow, definition, cell);
+    // What the table made of the record is what a redo gives it back.
+    GetTableCell(tableRow, definition, after);
+    if (!(after == before)) history_.RecordCell(tableRow, definition, before, after);
+    return true;
+}
+
+bool TGridCells::InsertTableRows(int tableRow, int count) {
+    if (!table_ || count < 1 || tableRow < 1 || tableRow > GetTableRowCount() + 1) return false;
+    if (!table_->InsertRows(tableRow, count)) return false;
+    if (Recording()) history_.RecordRows(tableRow, count, true);
+    return true;
+}
+
+// The removed rows' cells are recorded first, so that taking the removal back puts them
+// into the rows it inserts again.
+bool TGridCells::RemoveTableRows(int tableRow, int count) {
+    if (!table_ || count < 1 || tableRow < 1 || tableRow + count - 1 > GetTableRowCount()) return false;
+    struct TSaved {
+        int TableRow, Definition;
+        TCellData Cell;
+    };
+    std::vector<TSaved> saved;
+    if (Recording()) {
+        for (int row = tableRow; row < tableRow + count; ++row)
+            for (int definition = 1; definition <= data_.ColumnInfoCount(); ++definition) {
+                TCellData cell(data_.TableRowToGrid(row), data_.TableColumnToGrid(definition), ColumnCellType(definition), owner_);
+                if (GetTableCell(row, definition, cell)) saved.push_back({row, definition, std::move(cell)});
+            }
+    }
+    if (!table_->RemoveRows(tableRow, count)) return false;
+    if (!Recording()) return true;
+    for (const TSaved& cell : saved) history_.RecordCell(cell.TableRow, cell.Definition, cell.Cell, cell.Cell);
+    history_.RecordRows(tableRow, count, false);
     return true;
 }
 
@@ -230,25 +266,6 @@ bool TGridCells::StoreCell(int gridRow, int gridColumn, const std::string& value
     }
     if (!changed.Refusal.empty()) links_.Messages->Beep();
     return false;
-}
-
-// Transactions.
-
-void TGridCells::CommitTransaction() {
-    if (transactionDepth_ == 0) return;
-    if (--transactionDepth_ == 0) transaction_.clear();
-}
-
-void TGridCells::RollbackTransaction() {
-    if (transactionDepth_ == 0) return;
-    transactionDepth_ = 0;
-    std::vector<TStoredCell> stored;
-    stored.swap(transaction_);
-    for (auto it = stored.rbegin(); it != stored.rend(); ++it) {
-        if (table_ && IsTableCell(it->TableRow, it->Definition))
-            table_->StoreCellStyle(it->TableRow, it->Definition, it->Before);
-    }
-    if (!stored.empty()) repaints_.RedrawAll();
 }
 
 }  // namespace bw

@@ -1,14 +1,14 @@
 #pragma once
 // A grid's cells: access to the table model, the composed look of each cell (header cells
-// included), the store rule, and the transactions that put stored cells back.
+// included), the store rule, and the table's rows inserted and removed; what they change
+// goes to the grid's history while it is recording.
 #include <algorithm>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "tables/grid/BrowserData.h"
 #include "tables/grid/CellData.h"
-#include "tables/grid/GridRepaints.h"
+#include "tables/grid/GridHistory.h"
 #include "tables/grid/GridServices.h"
 #include "tables/grid/SheetTable.h"
 
@@ -32,9 +32,8 @@ struct TCellLook {
 class TGridCells {
 public:
     // The owner is the grid the cell records name as theirs.
-    TGridCells(const TBrowserData& data, const TGridLinks& links, const TGridRepaints& repaints,
-               const TGridCore* owner)
-        : data_(data), links_(links), repaints_(repaints), owner_(owner) {}
+    TGridCells(const TBrowserData& data, const TGridLinks& links, TGridHistory& history, const TGridCore* owner)
+        : data_(data), links_(links), history_(history), owner_(owner) {}
 
     // The first table model is kept.
     void AttachTable(TSheetTable* table) {
@@ -47,6 +46,10 @@ public:
     bool IsDataCell(int gridRow, int gridColumn) const;
     bool GetTableCell(int tableRow, int definition, TCellData& cell) const;
     bool SetTableCell(int tableRow, int definition, TCellData& cell);
+    // Empty rows at `tableRow` (1..count + 1), or `count` rows from it; false when the table
+    // keeps its rows or the rows are not there.
+    bool InsertTableRows(int tableRow, int count);
+    bool RemoveTableRows(int tableRow, int count);
     // Inline, as the row map asks for every table row.
     bool GetRowInfo(int tableRow, TRowInfo& info) const {
         if (!table_ || tableRow < 1 || tableRow > GetTableRowCount()) return false;
@@ -77,23 +80,12 @@ public:
 
     bool BulkEditRunning() const { return bulkEditRunning_; }
     void SetBulkEditRunning(bool on) { bulkEditRunning_ = on; }
-    // Whether stores are recorded in an open transaction.
+    // The switch that lets the grid record its changes in its history.
     bool UndoRecording() const { return undoRecording_; }
     void SetUndoRecording(bool on) { undoRecording_ = on; }
 
-    // A group of cell stores that can be undone as one: for stopping a fill or paste and
-    // putting back what it had stored.
-    void BeginTransaction() { ++transactionDepth_; }
-    bool InTransaction() const { return transactionDepth_ > 0; }
-    void CommitTransaction();
-    void RollbackTransaction();
-
 private:
-    struct TStoredCell {
-        int TableRow = 0, Definition = 0;
-        TCellData Before;
-    };
-
+    bool Recording() const { return undoRecording_ && history_.Wanted(); }
     static TCellType CellTypeOf(const TColumnInfo& column);
     TCellType ColumnCellType(int definition) const;
     // The record of a data cell as the table model gives it; false when it has none.
@@ -106,13 +98,11 @@ private:
 
     const TBrowserData& data_;
     const TGridLinks& links_;
-    const TGridRepaints& repaints_;
+    TGridHistory& history_;
     const TGridCore* owner_;
     TSheetTable* table_ = nullptr;
     bool bulkEditRunning_ = false;
     bool undoRecording_ = true;
-    int transactionDepth_ = 0;
-    std::vector<TStoredCell> transaction_;
 };
 
 }  // namespace bw

@@ -142,7 +142,7 @@ bool TGridClipboard::PasteText(const std::string& text) {
         grid_.Messages().WarnById(texts::GridPasteMessages::ReadOnlyTarget);
         return false;
     }
-    const bool pasted = RunBulkEdit(grid_, target, [&] {
+    const bool pasted = RunBulkEdit(grid_, target, texts::GridEditSteps::Paste, [&] {
         // Tile by tile, column of tiles by column of tiles.
         for (int left = target.Left; left <= target.Right; left += m)
             for (int top = target.Top; top <= target.Bottom; top += n)
@@ -174,6 +174,7 @@ bool TGridClipboard::CanClear() const {
 bool TGridClipboard::ClearSelectedCell() {
     if (!CanClear()) return false;
     const TGridRange& selected = grid_.Selection().Range();
+    const TGridEditStep step(grid_.History(), texts::GridEditSteps::Clear);
     const bool stored = grid_.Cells().StoreCell(selected.Top, selected.Left, std::string());
     grid_.Repaints().RedrawCell(selected.Top, selected.Left);
     return stored;

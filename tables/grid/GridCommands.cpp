@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "resources/StringIds.h"
 #include "tables/grid/GridCore.h"
 #include "tables/grid/GridGuards.h"
 
@@ -151,7 +152,7 @@ bool TGridCommands::FillSelection(TFillDirection direction) {
     grid_.Selection().GetSelection(range);
     range.Kind = TRangeKind::Cells;
     TGridCells& cells = grid_.Cells();
-    return RunBulkEdit(grid_, range, [&] {
+    return RunBulkEdit(grid_, range, texts::GridEditSteps::Fill, [&] {
         if (direction == TFillDirection::Down) {
             for (int c = range.Left; c <= range.Right; ++c) {
                 const std::string value = cells.CellLook(range.Top, c).Text;

@@ -11,7 +11,8 @@ constexpr int kCaptionPadding = 6;
 TGridCore::TGridCore()
     : data_(*this),
       repaints_(data_, links_),
-      cells_(data_, links_, repaints_, this),
+      history_(*this),
+      cells_(data_, links_, history_, this),
       columns_(data_, links_, cells_, repaints_),
       sorting_(data_, cells_),
       selection_(data_, links_, cells_, repaints_),

@@ -2,9 +2,10 @@
 // A grid window's everything but pixels, as parts a reader can hold in mind: the cells and
 // their looks (TGridCells), the columns and widths (TGridColumns), the row map (the data)
 // and its sorting (TGridSorting), the selection and the current cell (TGridSelection), the
-// repaint requests (TGridRepaints), and the commands on them (TGridCommands,
-// TGridClipboard). The grid owns the parts, wires them together and holds the window's
-// services and the caption strip; callers reach each part through it.
+// repaint requests (TGridRepaints), the commands on them (TGridCommands, TGridClipboard),
+// and the undo history of the edits (TGridHistory). The grid owns the parts, wires them
+// together and holds the window's services and the caption strip; callers reach each part
+// through it.
 // Grid rows and columns are 1-based; row 0 is the column-header row, column 0 the
 // row-number column.
 #include <string>
@@ -15,6 +16,7 @@
 #include "tables/grid/GridClipboard.h"
 #include "tables/grid/GridColumns.h"
 #include "tables/grid/GridCommands.h"
+#include "tables/grid/GridHistory.h"
 #include "tables/grid/GridRange.h"
 #include "tables/grid/GridRepaints.h"
 #include "tables/grid/GridSelection.h"
@@ -48,6 +50,8 @@ public:
     const TGridCommands& Commands() const { return commands_; }
     TGridClipboard& Clipboard() { return clipboard_; }
     const TGridClipboard& Clipboard() const { return clipboard_; }
+    TGridHistory& History() { return history_; }
+    const TGridHistory& History() const { return history_; }
 
     // Services; none given: widths from the text length, no repaints, the program's messages.
     void SetTextMeasure(const IGridTextMeasure* measure) { links_.Measure = measure; }
@@ -110,6 +114,7 @@ private:
     TGridLinks links_;
     TBrowserData data_;
     TGridRepaints repaints_;
+    TGridHistory history_;
     TGridCells cells_;
     TGridColumns columns_;
     TGridSorting sorting_;

@@ -58,20 +58,22 @@ void GridEditTransaction::Finish(bool commit) {
     // Read before the busy state ends, which forgets the abort.
     const bool aborted = IsAborted() != 0;
     FinishDeferred();
-    if (grid_.Cells().InTransaction()) {
-        if (!undo_.Active() && !commit && aborted) grid_.Cells().RollbackTransaction();
-        else grid_.Cells().CommitTransaction();
+    // With recording off the edit opened no transaction: one that is open is an outer one's.
+    TGridHistory& history = grid_.History();
+    if (!undo_.Active() && history.InTransaction()) {
+        if (!commit && aborted) history.RollbackTransaction();
+        else history.CommitTransaction();
     }
     lock_.reset();
     undo_.Finish();
     grid_.Cells().SetBulkEditRunning(false);
 }
 
-bool RunBulkEdit(TGridCore& grid, const TGridRange& range, const std::function<bool()>& writes) {
+bool RunBulkEdit(TGridCore& grid, const TGridRange& range, TTextId name, const std::function<bool()>& writes) {
     bool succeeded = false;
     {
         GridEditTransaction edit(grid, false, !grid.Commands().CanUndoBulkEdit());
-        if (grid.Cells().UndoRecording()) grid.Cells().BeginTransaction();
+        if (grid.Cells().UndoRecording()) grid.History().BeginTransaction(name);
         succeeded = writes();
         edit.Finish(succeeded);
     }

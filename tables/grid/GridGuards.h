@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "controls/BusyState.h"
+#include "resources/TextId.h"
 #include "tables/grid/GridRange.h"
 
 namespace bw {
@@ -59,8 +60,9 @@ private:
 };
 
 // What a fill or paste runs under: deferred repaints, a screen lock, optionally no
-// recording, and the bulk-edit flag. Finishing commits the stores of the open transaction,
-// or rolls them back when not committing and the user aborted the operation.
+// recording, and the bulk-edit flag. Finishing while recording commits the stores of the
+// open transaction, or rolls them back when not committing and the user aborted the
+// operation.
 class GridEditTransaction : public DeferredInvalidate {
 public:
     GridEditTransaction(TGridCore& grid, bool redraw, bool undoOff);
@@ -74,8 +76,8 @@ private:
 };
 
 // The frame of a fill or paste: the writes run under a GridEditTransaction that turns
-// recording off when bulk edits cannot be undone, as one transaction while recording; the
-// range is redrawn at the end. False when the writes were stopped.
-bool RunBulkEdit(TGridCore& grid, const TGridRange& range, const std::function<bool()>& writes);
+// recording off when bulk edits cannot be undone, as one transaction of that name while
+// recording; the range is redrawn at the end. False when the writes were stopped.
+bool RunBulkEdit(TGridCore& grid, const TGridRange& range, TTextId name, const std::function<bool()>& writes);
 
 }  // namespace bw

@@ -46,4 +46,8 @@ void TSheetTable::EndRowScan() {}
 
 void TSheetTable::AddWidestRows(int, std::vector<int>&) {}
 
+bool TSheetTable::InsertRows(int, int) { return false; }
+
+bool TSheetTable::RemoveRows(int, int) { return false; }
+
 }  // namespace bw

@@ -39,6 +39,10 @@ public:
     // text), for the widths of a table too long to measure row by row. The default
     // names none.
     virtual void AddWidestRows(int column, std::vector<int>& rows);
+    // A table whose rows the grid inserts and removes (empty rows at `row`, or `count`
+    // rows from `row`) answers true; the default keeps its rows and answers false.
+    virtual bool InsertRows(int row, int count);
+    virtual bool RemoveRows(int row, int count);
 };
 
 // A pass over the rows of a table (none: nothing) for the length of a scope.

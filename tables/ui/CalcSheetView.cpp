@@ -18,6 +18,7 @@
 #include "tables/sheets/SheetSettings.h"
 #include "tables/ui/GridFontSpec.h"
 #include "tables/ui/GridPrinter.h"
+#include "tools/undo/UndoItemText.h"
 
 namespace bw {
 
@@ -185,7 +186,22 @@ TCommandTable TCalcSheetView::Table() {
                         ui.Enable(grid_->Core().Selection().GetSelection(range) &&
                                   plat::CurrentClipboard().GetText(text));
                     }});
+    // The sheet is not in the model: its own history, never the model's.
+    for (const bool undo : {true, false})
+        rows.push_back({undo ? cmd::EditUndo : cmd::EditRedo, [this, undo] { StepHistory(undo); },
+                        [this, undo](TCommandUI& ui) {
+                            const TGridHistory& history = grid_->Core().History();
+                            ui.Enable(undo ? history.CanUndo() : history.CanRedo());
+                            ui.SetText(undo ? UndoItemText(history.UndoName()) : RedoItemText(history.RedoName()));
+                        }});
     return rows;
+}
+
+void TCalcSheetView::StepHistory(bool undo) {
+    // A half-typed cell is the last edit, the first to be taken back.
+    StorePendingEdit();
+    TGridHistory& history = grid_->Core().History();
+    if (undo ? history.Undo() : history.Redo()) AfterRowChange();
 }
 
 void TCalcSheetView::ChooseFont() {

@@ -1,7 +1,7 @@
 #pragma once
 // The calculation sheet on screen: one grid widget over the sheet, its editing keys
-// (Enter and Ctrl+Enter insert rows, Ctrl+Delete deletes them), its paste rule, its font
-// and column-width settings, and printing.
+// (Enter and Ctrl+Enter insert rows, Ctrl+Delete deletes them), its paste rule, the undo
+// and redo of its own edits, its font and column-width settings, and printing.
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -63,6 +63,8 @@ private:
     std::unique_ptr<TGridPrinter> MakeGridPrinter();
     // True when the key was the sheet's.
     bool SheetKey(int key, Qt::KeyboardModifiers modifiers);
+    // Edit > Undo and Redo: one step of the sheet's history.
+    void StepHistory(bool undo);
     void AfterRowChange();
     // Columns without a stored width take a third of the grid's width.
     void ApplyDefaultWidths();

@@ -48,6 +48,28 @@ TEST_F(CalcDocumentTest, AnEmptySheetSavesAsTwoTabsAndALineEnd) {
     EXPECT_FALSE(doc.GetModifiedFlag());
 }
 
+// Back at the saved state the sheet still counts as changed: what was saved is not known.
+TEST_F(CalcDocumentTest, UndoAndRedoMarkTheSheetModifiedAndNewForgetsTheHistory) {
+    const std::string path = dir.File("steps.clc");
+    grid.Cells().StoreCell(1, 1, "A=2");
+    sheet.InsertRowAtCurrent(false);
+    dialogs.QueueChoice(path);
+    bool cancelled = true;
+    ASSERT_EQ(doc.SaveDocument(false, cancelled), 1);
+    for (const bool undo : {true, true, false}) {
+        SCOPED_TRACE(undo ? "undo" : "redo");
+        ASSERT_FALSE(doc.GetModifiedFlag());
+        ASSERT_TRUE(undo ? grid.History().Undo() : grid.History().Redo());
+        EXPECT_TRUE(doc.GetModifiedFlag());
+        ASSERT_EQ(doc.SaveDocument(false, cancelled), 1);
+    }
+    EXPECT_EQ(test::FileText(path), "A=2\t\t\r\n");
+    doc.NewDocument();
+    EXPECT_FALSE(grid.History().CanUndo());
+    EXPECT_FALSE(grid.History().CanRedo());
+    EXPECT_FALSE(doc.GetModifiedFlag());
+}
+
 TEST_F(CalcDocumentTest, SaveAndOpenRoundTripWithoutEvaluating) {
     sheet.LoadRows({{"A=2", "2.000", "first"}, {"B=3*A", "stale", ""}, {"\xC3\x98 = 1", "", ""}});
     EXPECT_TRUE(doc.GetModifiedFlag()) << "loading rows changes the cells";

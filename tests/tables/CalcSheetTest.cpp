@@ -2,6 +2,8 @@
 // paste rule, driven through its grid core.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/eval/Evaluator.h"
 #include "tables/calc/CalcSheet.h"
 #include "tests/support/TestSupport.h"
@@ -191,6 +193,104 @@ TEST_F(CalcSheetFixture, ClearingEmptiesOneRowOrTheResultsOnly) {
     // An empty one-row sheet evaluates without error.
     EXPECT_FALSE(sheet.EvaluateSheet(TNumericsFormat{}).Failed);
     EXPECT_EQ(Results(), std::vector<std::string>{""});
+}
+
+// Each of the user's edits is a step, and undoing them one by one walks back through
+// every state the sheet had; redoing walks forward again.
+TEST_F(CalcSheetFixture, TheSheetsEditsAreUndoneAndRedoneOneStepAtATime) {
+    TGridHistory& history = grid.History();
+    EXPECT_FALSE(history.CanUndo()) << "setting the sheet up is no edit";
+    std::vector<std::vector<TCalcRow>> states{sheet.Rows()};
+    std::vector<std::string> names;
+    const auto edited = [&](const char* name) {
+        states.push_back(sheet.Rows());
+        names.push_back(name);
+        EXPECT_EQ(history.UndoName(), name);
+    };
+    grid.Cells().StoreCell(1, 1, "A=2");
+    edited("Typing");
+    sheet.InsertRowAtCurrent(false);
+    edited("Insert Row");
+    grid.Cells().StoreCell(2, 1, "B=3*A");
+    edited("Typing");
+    grid.Selection().SelectCell(2, 1);
+    sheet.InsertRowAtCurrent(true);
+    edited("Insert Row");
+    // A three-column block reaching below the sheet: the rows it adds are its own step's.
+    grid.Selection().SelectCell(3, 2);
+    ASSERT_TRUE(sheet.PasteText("C=1\t\tc\r\nD=2\t\td\r\n"));
+    edited("Paste");
+    ASSERT_EQ(sheet.RowCount(), 4);
+    grid.Selection().SelectRange(TGridRange::Rows(1, 2));
+    sheet.DeleteSelectedRows();
+    edited("Delete Rows");
+    grid.Selection().SelectTable();
+    sheet.DeleteSelectedRows();
+    edited("Delete Rows");
+    ASSERT_EQ(sheet.Rows(), std::vector<TCalcRow>(1));
+
+    for (size_t k = names.size(); k-- > 0;) {
+        SCOPED_TRACE(names[k]);
+        EXPECT_EQ(history.UndoName(), names[k]);
+        const int before = changes;
+        ASSERT_TRUE(history.Undo());
+        EXPECT_EQ(sheet.Rows(), states[k]);
+        EXPECT_EQ(grid.GetRowCount(), static_cast<int>(states[k].size()));
+        EXPECT_GT(changes, before) << "an undo changes the sheet";
+    }
+    EXPECT_FALSE(history.CanUndo());
+    for (size_t k = 0; k < names.size(); ++k) {
+        SCOPED_TRACE(names[k]);
+        ASSERT_TRUE(history.Redo());
+        EXPECT_EQ(sheet.Rows(), states[k + 1]);
+    }
+    EXPECT_FALSE(history.CanRedo());
+}
+
+TEST_F(CalcSheetFixture, NewAndOpenStartWithoutHistoryAndARefusedPasteLeavesNoStep) {
+    for (const auto& start : std::vector<std::function<void()>>{[this] { sheet.ClearSheet(); },
+                                                                [this] { Rows({"A=1", "B=2"}); }}) {
+        grid.Cells().StoreCell(1, 3, "note");
+        sheet.InsertRowAtCurrent(false);
+        grid.History().Undo();
+        ASSERT_TRUE(grid.History().CanUndo() && grid.History().CanRedo());
+        start();
+        EXPECT_FALSE(grid.History().CanUndo());
+        EXPECT_FALSE(grid.History().CanRedo());
+    }
+    // Two columns into three selected ones: refused once the rows it needs were added,
+    // which go again, and nothing to undo.
+    grid.Selection().SelectRange(TGridRange::CellsRange(2, 1, 2, 3));
+    EXPECT_FALSE(sheet.PasteText("X=1\tx\r\nY=2\ty\r\nZ=3\tz\r\n"));
+    EXPECT_EQ(messages.warnings.size(), 1u);
+    EXPECT_EQ(sheet.RowCount(), 2);
+    EXPECT_EQ(grid.GetRowCount(), 2);
+    EXPECT_FALSE(grid.History().CanUndo());
+}
+
+// The Result column shows the last evaluation: Calculate is no step, and no undo brings
+// back a result written before it.
+TEST_F(CalcSheetFixture, ResultsOfTheLastEvaluationAreNeverTakenBack) {
+    Rows({"A=2", "B=3*A"});
+    sheet.EvaluateSheet(TNumericsFormat{});
+    EXPECT_FALSE(grid.History().CanUndo()) << "Calculate is no edit";
+    grid.Selection().SelectCell(1, 1);
+    ASSERT_TRUE(sheet.PasteText("A=5\tpasted\tnote\r\n"));
+    EXPECT_EQ(sheet.Rows()[0], (TCalcRow{"A=5", "pasted", "note"}));
+    sheet.EvaluateSheet(TNumericsFormat{});
+    EXPECT_EQ(Results(), (std::vector<std::string>{"5.000", "15.000"}));
+    ASSERT_TRUE(grid.History().Undo());
+    EXPECT_EQ(sheet.Rows()[0], (TCalcRow{"A=2", "5.000", ""})) << "the equation and comment go back, not the result";
+    ASSERT_TRUE(grid.History().Redo());
+    EXPECT_EQ(sheet.Rows()[0], (TCalcRow{"A=5", "5.000", "note"}));
+    // A paste into the Result column alone, then a new pick's clearing: no step is left.
+    grid.Selection().SelectCell(2, 2);
+    ASSERT_TRUE(sheet.PasteText("typed\r\n"));
+    EXPECT_EQ(grid.History().UndoName(), "Paste");
+    sheet.ClearResults();
+    ASSERT_TRUE(grid.History().Undo());
+    EXPECT_EQ(sheet.Rows()[0].Equation, "A=2") << "the step before it";
+    EXPECT_EQ(Results(), (std::vector<std::string>{"", ""}));
 }
 
 }  // namespace

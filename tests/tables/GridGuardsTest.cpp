@@ -70,7 +70,8 @@ TEST(GridGuards, EditTransactionCommitsOrRollsBack) {
         {
             GridEditTransaction edit(f.grid, true, c.undoOff);
             EXPECT_TRUE(f.grid.Cells().BulkEditRunning());
-            f.grid.Cells().BeginTransaction();
+            // As a bulk edit does: a transaction only while recording.
+            if (f.grid.Cells().UndoRecording()) f.grid.History().BeginTransaction(texts::GridEditSteps::Paste);
             f.grid.Cells().StoreCell(1, 1, "x");
             f.grid.Cells().StoreCell(2, 1, "y");
             EXPECT_EQ(f.repaint.Count(), 0);
@@ -80,7 +81,7 @@ TEST(GridGuards, EditTransactionCommitsOrRollsBack) {
         SetAborted(0);
         EXPECT_EQ(f.table.Cell(1, 1).Text, c.after) << c.commit << c.aborted << c.undoOff;
         EXPECT_EQ(f.table.Cell(2, 1).Text, c.after == "a" ? "" : "y");
-        EXPECT_FALSE(f.grid.Cells().InTransaction());
+        EXPECT_FALSE(f.grid.History().InTransaction());
         EXPECT_FALSE(f.grid.Cells().BulkEditRunning());
         EXPECT_TRUE(f.grid.Cells().UndoRecording());
         EXPECT_FALSE(f.grid.Repaints().UpdatesLocked());

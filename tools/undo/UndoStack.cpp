@@ -1,7 +1,6 @@
 #include "tools/undo/UndoStack.h"
 
-#include "core/strings/StringLists.h"
-#include "resources/StringIds.h"
+#include "tools/undo/UndoItemText.h"
 
 namespace bw {
 
@@ -18,10 +17,6 @@ struct TLimitBand {
 };
 constexpr TLimitBand kLimitBands[] = {{100, 10, 100}, {200, 8, 200}, {500, 5, 500}, {1000, 3, 1000}};
 constexpr TLimitBand kLargestBand{0, 2, 1200};
-
-void AppendDescription(std::string& text, const std::string& description) {
-    if (!description.empty()) text += " (" + description + ")";
-}
 
 }  // namespace
 
@@ -85,15 +80,11 @@ int TModelUndoStack::Redo() {
 }
 
 std::string TModelUndoStack::UndoMenuText() const {
-    std::string text = GetStrMenuText(texts::General::Undo);
-    if (CanUndo()) AppendDescription(text, pending_ ? PendingDescription() : Description(cursor_));
-    return text + "\tCtrl+Z";
+    return UndoItemText(CanUndo() ? (pending_ ? PendingDescription() : Description(cursor_)) : std::string());
 }
 
 std::string TModelUndoStack::RedoMenuText() const {
-    std::string text = GetStrMenuText(texts::General::Redo);
-    if (CanRedo()) AppendDescription(text, Description(cursor_ + 1));
-    return text + "\tCtrl+Y";
+    return RedoItemText(CanRedo() ? Description(cursor_ + 1) : std::string());
 }
 
 void TModelUndoStack::SectionDeleted(int g, int s) {
