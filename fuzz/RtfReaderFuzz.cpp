@@ -26,8 +26,8 @@ bool Sound(const TRichRun& run) {
     if (run.format.pointSize < 1 || run.format.pointSize > 1638) return false;
     if (!run.picture) return true;
     const TRichPicture& p = *run.picture;
-    return run.text.empty() && p.png.size() >= 8 && p.png.size() <= rtfread::kMaxPictureBytes &&
-           p.png.compare(0, 4, "\x89PNG") == 0 && p.widthTwips >= 1 && p.heightTwips >= 1 &&
+    return run.text.empty() && p.bytes.size() >= 8 && p.bytes.size() <= rtfread::kMaxPictureBytes &&
+           p.bytes.compare(0, 4, "\x89PNG") == 0 && p.widthTwips >= 1 && p.heightTwips >= 1 &&
            p.widthTwips <= 1 << 20 && p.heightTwips <= 1 << 20;
 }
 

@@ -19,6 +19,8 @@
 #include <iterator>
 #include <map>
 
+#include "report/ui/ReportFormats.h"
+
 namespace bw {
 
 namespace {
@@ -105,7 +107,7 @@ QTextBlockFormat QtBlockFormat(const TRichParagraph& p, const QTextDocument& doc
         case TRichAlignment::Right: format.setAlignment(Qt::AlignRight); break;
         case TRichAlignment::Justified: format.setAlignment(Qt::AlignJustify); break;
     }
-    if (p.bullet) {
+    if (p.list.IsItem()) {
         format.setLeftMargin(std::max(0.0, Pixels(p.leftIndent) - ListLevel(p, document) * document.indentWidth()));
         format.setTextIndent(Pixels(p.firstLineIndent + kBulletHang));
     } else {
@@ -133,6 +135,35 @@ QTextBlockFormat QtBlockFormat(const TRichParagraph& p, const QTextDocument& doc
     return format;
 }
 
+QTextListFormat::Style QtListStyle(TRichNumbering numbering) {
+    switch (numbering) {
+        case TRichNumbering::Decimal: return QTextListFormat::ListDecimal;
+        case TRichNumbering::UpperLetter: return QTextListFormat::ListUpperAlpha;
+        case TRichNumbering::LowerLetter: return QTextListFormat::ListLowerAlpha;
+        case TRichNumbering::UpperRoman: return QTextListFormat::ListUpperRoman;
+        case TRichNumbering::LowerRoman: return QTextListFormat::ListLowerRoman;
+        default: return QTextListFormat::ListDisc;
+    }
+}
+
+// A list item as its Qt list shows it (its list's number left to the caller).
+TRichListItem ListItemOf(const QTextListFormat& format) {
+    TRichListItem item;
+    switch (format.style()) {
+        case QTextListFormat::ListDecimal: item.numbering = TRichNumbering::Decimal; break;
+        case QTextListFormat::ListUpperAlpha: item.numbering = TRichNumbering::UpperLetter; break;
+        case QTextListFormat::ListLowerAlpha: item.numbering = TRichNumbering::LowerLetter; break;
+        case QTextListFormat::ListUpperRoman: item.numbering = TRichNumbering::UpperRoman; break;
+        case QTextListFormat::ListLowerRoman: item.numbering = TRichNumbering::LowerRoman; break;
+        default: item.numbering = TRichNumbering::Bullet; return item;
+    }
+    item.level = std::clamp(format.intProperty(kListLevelProperty), 0, 8);
+    item.start = format.hasProperty(kListStartProperty) ? format.intProperty(kListStartProperty) : 1;
+    item.before = format.numberPrefix().toStdString();
+    item.after = format.hasProperty(QTextFormat::ListNumberSuffix) ? format.numberSuffix().toStdString() : ".";
+    return item;
+}
+
 void ReadBlockFormat(const QTextBlock& block, const QTextDocument& document, TRichParagraph& p) {
     const QTextBlockFormat format = block.blockFormat();
     const QTextList* list = block.textList();
@@ -148,7 +179,7 @@ void ReadBlockFormat(const QTextBlock& block, const QTextDocument& document, TRi
     p.rightIndent = Twips(format.rightMargin());
     p.firstLineIndent = Twips(format.textIndent());
     if (list) {
-        p.bullet = true;
+        p.list = ListItemOf(list->format());
         p.firstLineIndent -= kBulletHang;
     }
     p.spaceBefore = Twips(format.topMargin());
@@ -209,8 +240,12 @@ private:
         else if (IsEmpty(cursor.block()))
             cursor.setBlockFormat(format);
         filled_ = true;
-        if (p.bullet) Bullet(p, cursor);
-        else list_ = nullptr;
+        if (p.list.numbering == TRichNumbering::Bullet) {
+            Bullet(p, cursor);
+        } else {
+            list_ = nullptr;
+            if (p.list.IsItem()) Numbered(p, cursor);
+        }
         Runs(p.runs, cursor);
     }
 
@@ -229,13 +264,38 @@ private:
         list_ = cursor.createList(format);
     }
 
+    // The cursor's block an item of its list at its level; a new Qt list for the first
+    // item there, and again after an item of a level above it.
+    void Numbered(const TRichParagraph& p, QTextCursor& cursor) {
+        const TRichListItem& item = p.list;
+        const auto deeper = numbered_.upper_bound({item.list, item.level});
+        numbered_.erase(deeper, numbered_.lower_bound({item.list + 1, 0}));
+        QTextList*& list = numbered_[{item.list, item.level}];
+        if (list) {
+            list->add(cursor.block());
+            return;
+        }
+        QTextListFormat format;
+        format.setStyle(QtListStyle(item.numbering));
+        format.setIndent(ListLevel(p, document_));
+        format.setNumberPrefix(QString::fromStdString(item.before));
+        format.setNumberSuffix(QString::fromStdString(item.after));
+        if (item.level != 0) format.setProperty(kListLevelProperty, item.level);
+        if (item.start != 1) format.setProperty(kListStartProperty, item.start);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+        // Qt shows a list's first number only from 6.6 on; before, every list counts from 1.
+        format.setStart(item.start);
+#endif
+        list = cursor.createList(format);
+    }
+
     void Runs(const std::vector<TRichRun>& runs, QTextCursor& cursor) {
         for (const TRichRun& run : runs) {
             if (!run.picture) {
                 cursor.insertText(CursorText(run.text), QtCharFormat(run.format));
                 continue;
             }
-            const QString name = PictureName(run.picture->png);
+            const QString name = PictureName(run.picture->bytes);
             if (name.isEmpty()) continue;
             QTextImageFormat image;
             image.merge(QtCharFormat(run.format));
@@ -344,6 +404,7 @@ private:
     bool filled_ = false;  // the cursor's block holds a paragraph of the text
     bool endedInTable_ = false;
     QTextList* list_ = nullptr;  // the list of the last paragraph, when it was a bullet
+    std::map<std::pair<int, int>, QTextList*> numbered_;  // of (the text's list, level)
 };
 
 class TExtractor {
@@ -443,6 +504,7 @@ private:
         TRichParagraph p;
         const QTextBlockFormat format = block.blockFormat();
         ReadBlockFormat(block, document_, p);
+        if (p.list.IsItem()) p.list.list = ListNumber(block.textList());
         p.pageBreakBefore = p.pageBreakBefore || breakAfterLast_;
         breakAfterLast_ = format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysAfter;
         p.cell = place;
@@ -490,8 +552,15 @@ private:
         return {};
     }
 
+    // The document's lists numbered in the order their first items come.
+    int ListNumber(const QTextList* list) {
+        const auto [at, added] = lists_.try_emplace(list, static_cast<int>(lists_.size()) + 1);
+        return at->second;
+    }
+
     const QTextDocument& document_;
     TRichText text_;
+    std::map<const QTextList*, int> lists_;
     int row_ = 0;
     bool breakAfterLast_ = false;
     std::map<QString, std::string> pngs_;

@@ -12,6 +12,7 @@
 #include <QTextList>
 #include <QTextTable>
 #include <QUrl>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -320,6 +321,78 @@ TEST_F(RichTextDocument, ADocumentReadFromRtfGivesItsParagraphsBack) {
         QTextCursor at(&target);
         EXPECT_EQ(InsertRtf(at, bad), code) << bad;
         EXPECT_EQ(target.toPlainText(), text);
+    }
+}
+
+// Numbered lists of another program's file, as its list table gives them: the edit shows
+// each item's number in its style, counts a new item on, and the saved report keeps the
+// lists, which a word processor then numbers as the edit did.
+TEST_F(RichTextDocument, NumberedListsAreShownNumberedCountOnWhenEditedAndAreSavedNumbered) {
+    const std::string rtf =
+        "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset2 Symbol;}}"
+        "{\\*\\listtable{\\list{\\listlevel\\levelnfc0\\levelstartat1{\\leveltext\\'02\\'00.;}}"
+        "{\\listlevel\\levelnfc4\\levelstartat1{\\leveltext\\'03(\\'01);}}\\listid10}"
+        "{\\list{\\listlevel\\levelnfc2\\levelstartat3{\\leveltext\\'02\\'00);}}\\listid20}"
+        "{\\list{\\listlevel\\levelnfc23{\\leveltext\\'01\\u-3913 ?;}}\\listid30}}"
+        "{\\*\\listoverridetable{\\listoverride\\listid10\\ls1}{\\listoverride\\listid20\\ls2}"
+        "{\\listoverride\\listid30\\ls3}}"
+        "\\pard\\fi-360\\li720\\ls1{\\listtext 1.\\tab}Dead load\\par"
+        "\\pard\\fi-360\\li1440\\ls1\\ilvl1{\\listtext (a)\\tab}roof\\par{\\listtext (b)\\tab}floor\\par"
+        "\\pard\\fi-360\\li720\\ls1{\\listtext 2.\\tab}Live load\\par"
+        "\\pard\\fi-360\\li1440\\ls1\\ilvl1{\\listtext (a)\\tab}office\\par"
+        "\\pard\\fi-360\\li720\\ls2{\\listtext iii)\\tab}Wind\\par"
+        "\\pard\\fi-360\\li720\\ls3{\\listtext\\f1\\'b7\\tab}bullet\\par"
+        "\\pard after}";
+    ASSERT_EQ(SetRtf(target, rtf), rtfread::kOk);
+    const auto shown = [](const QTextDocument& document, const char* text) {
+        const QTextBlock block = document.find(QString::fromUtf8(text)).block();
+        const QTextList* list = block.textList();
+        return list ? list->itemText(block).toStdString() : std::string("no list");
+    };
+    // The level below counts from (a) again after an item above it.
+    for (const auto& [text, number] : {std::pair{"Dead load", "1."}, {"roof", "(a)"}, {"floor", "(b)"},
+                                       {"Live load", "2."}, {"office", "(a)"}, {"after", "no list"}})
+        EXPECT_EQ(shown(target, text), number) << text;
+    EXPECT_EQ(target.find(QStringLiteral("Wind")).block().textList()->format().style(), QTextListFormat::ListLowerRoman);
+    EXPECT_EQ(target.find(QStringLiteral("bullet")).block().textList()->format().style(), QTextListFormat::ListDisc);
+    EXPECT_EQ(target.toPlainText().toStdString(), "Dead load\nroof\nfloor\nLive load\noffice\nWind\nbullet\nafter");
+
+    // A new item after the second, as Return at its end makes it.
+    QTextCursor cursor(target.find(QStringLiteral("Live load")).block());
+    cursor.movePosition(QTextCursor::EndOfBlock);
+    cursor.insertBlock();
+    cursor.insertText(QStringLiteral("Snow load"));
+    EXPECT_EQ(shown(target, "Snow load"), "3.");
+    EXPECT_EQ(shown(target, "office"), "(a)");
+
+    const std::string saved = RtfOfDocument(target);
+    TRichText back;
+    ASSERT_EQ(ReadRtf(saved, back), rtfread::kOk) << saved;
+    using enum TRichNumbering;
+    const TRichListItem expected[] = {{Decimal, 1, 0, 1, "", "."},     {LowerLetter, 2, 1, 1, "(", ")"},
+                                      {LowerLetter, 2, 1, 1, "(", ")"}, {Decimal, 1, 0, 1, "", "."},
+                                      {Decimal, 1, 0, 1, "", "."},     {LowerLetter, 3, 1, 1, "(", ")"},
+                                      {LowerRoman, 4, 0, 3, "", ")"},   {Bullet},
+                                      {}};
+    ASSERT_EQ(back.paragraphs.size(), std::size(expected)) << saved;
+    for (std::size_t i = 0; i < std::size(expected); ++i)
+        EXPECT_EQ(back.paragraphs[i].list, expected[i]) << "paragraph " << i << "\n" << saved;
+    // Read again, the edit shows the same lists.
+    ASSERT_EQ(SetRtf(source, saved), rtfread::kOk);
+    EXPECT_EQ(Describe(source), Describe(target));
+    EXPECT_EQ(RtfOfDocument(source), saved);
+
+    if (!test::OfficeIsInstalled()) GTEST_SKIP() << "soffice (LibreOffice) is not installed: the lists are not read back";
+    const auto file = std::filesystem::temp_directory_path() / ("bw-numbered-" + std::to_string(::getpid()) + ".rtf");
+    std::ofstream(file, std::ios::binary).write(saved.data(), static_cast<std::streamsize>(saved.size()));
+    const std::string text = test::ConvertWithOffice(file, "txt:Text (encoded):UTF8").value_or("");
+    std::filesystem::remove(file);
+    std::size_t at = 0;
+    for (const char* line : {"1.", "Dead load", "(a)", "roof", "(b)", "floor", "2.", "Live load", "3.", "Snow load",
+                             "(a)", "office", "iii)", "Wind", "bullet", "after"}) {
+        const std::size_t found = text.find(line, at);
+        EXPECT_NE(found, std::string::npos) << line << " after " << at << " in:\n" << text;
+        if (found != std::string::npos) at = found + std::strlen(line);
     }
 }
 
