@@ -38,7 +38,8 @@ constexpr int kCharSetProperty = QTextFormat::UserProperty + 2;
 constexpr int kListLevelProperty = QTextFormat::UserProperty + 3;
 constexpr int kListStartProperty = QTextFormat::UserProperty + 4;
 
-// A report view's indents and tab stops are kept in pixels of a 96 dpi page.
+// A report view's indents and tab stops are kept in pixels of the screen's logical
+// resolution (TwipsPerPixel).
 double TwipsToPixels(int twips);
 int PixelsToTwips(double pixels);
 

@@ -19,6 +19,7 @@
 #include <iterator>
 #include <map>
 
+#include "platform/SystemInfo.h"
 #include "report/ui/ReportFormats.h"
 
 namespace bw {
@@ -50,8 +51,6 @@ constexpr double kLinePixelsPerPoint = 1.2 * 96.0 / 72.0;
 constexpr double kCharacterPixelsPerPoint = 0.55 * 96.0 / 72.0;
 constexpr double kNarrowWindowPixels = 300;
 
-int Twips(double pixels) { return static_cast<int>(std::lround(pixels * kTwipsPerPixel)); }
-double Pixels(int twips) { return twips / kTwipsPerPixel; }
 
 QColor QtColour(TColorRef c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
@@ -83,11 +82,16 @@ std::string RunText(const QString& fragment) {
 
 }  // namespace
 
-double QtTabPosition(int twipsFromMargin, int firstLineStartTwips) {
-    return Pixels(twipsFromMargin - firstLineStartTwips);
+double TwipsPerPixel() {
+    const int dpi = plat::GetSystemInfo().logicalDpiX;
+    return 1440.0 / (dpi > 0 ? dpi : 96);
 }
 
-int TabFromMargin(double qtPosition, int firstLineStartTwips) { return Twips(qtPosition) + firstLineStartTwips; }
+double QtTabPosition(int twipsFromMargin, int firstLineStartTwips) {
+    return TwipsToPixels(twipsFromMargin - firstLineStartTwips);
+}
+
+int TabFromMargin(double qtPosition, int firstLineStartTwips) { return PixelsToTwips(qtPosition) + firstLineStartTwips; }
 
 namespace {
 
@@ -95,7 +99,7 @@ namespace {
 // one), the rest of its indent the block's margin. Qt draws the bullet in the room before
 // the text, which RTF gives the bullet's hang.
 int ListLevel(const TRichParagraph& p, const QTextDocument& document) {
-    const int step = std::max(1, Twips(document.indentWidth()));
+    const int step = std::max(1, PixelsToTwips(document.indentWidth()));
     return std::clamp(p.leftIndent / step, 1, kMaxListLevel);
 }
 
@@ -108,15 +112,15 @@ QTextBlockFormat QtBlockFormat(const TRichParagraph& p, const QTextDocument& doc
         case TRichAlignment::Justified: format.setAlignment(Qt::AlignJustify); break;
     }
     if (p.list.IsItem()) {
-        format.setLeftMargin(std::max(0.0, Pixels(p.leftIndent) - ListLevel(p, document) * document.indentWidth()));
-        format.setTextIndent(Pixels(p.firstLineIndent + kBulletHang));
+        format.setLeftMargin(std::max(0.0, TwipsToPixels(p.leftIndent) - ListLevel(p, document) * document.indentWidth()));
+        format.setTextIndent(TwipsToPixels(p.firstLineIndent + kBulletHang));
     } else {
-        format.setLeftMargin(Pixels(p.leftIndent));
-        format.setTextIndent(Pixels(p.firstLineIndent));
+        format.setLeftMargin(TwipsToPixels(p.leftIndent));
+        format.setTextIndent(TwipsToPixels(p.firstLineIndent));
     }
-    format.setRightMargin(Pixels(p.rightIndent));
-    format.setTopMargin(Pixels(p.spaceBefore));
-    format.setBottomMargin(Pixels(p.spaceAfter));
+    format.setRightMargin(TwipsToPixels(p.rightIndent));
+    format.setTopMargin(TwipsToPixels(p.spaceBefore));
+    format.setBottomMargin(TwipsToPixels(p.spaceAfter));
     QList<QTextOption::Tab> tabs;
     const int firstLine = p.leftIndent + p.firstLineIndent;
     for (const TRichTabStop& tab : p.tabs) {
@@ -175,15 +179,15 @@ void ReadBlockFormat(const QTextBlock& block, const QTextDocument& document, TRi
     else if (horizontal & Qt::AlignRight)
         p.alignment = TRichAlignment::Right;
     const int indentSteps = format.indent() + (list ? list->format().indent() : 0);
-    p.leftIndent = Twips(format.leftMargin() + indentSteps * document.indentWidth());
-    p.rightIndent = Twips(format.rightMargin());
-    p.firstLineIndent = Twips(format.textIndent());
+    p.leftIndent = PixelsToTwips(format.leftMargin() + indentSteps * document.indentWidth());
+    p.rightIndent = PixelsToTwips(format.rightMargin());
+    p.firstLineIndent = PixelsToTwips(format.textIndent());
     if (list) {
         p.list = ListItemOf(list->format());
         p.firstLineIndent -= kBulletHang;
     }
-    p.spaceBefore = Twips(format.topMargin());
-    p.spaceAfter = Twips(format.bottomMargin());
+    p.spaceBefore = PixelsToTwips(format.topMargin());
+    p.spaceAfter = PixelsToTwips(format.bottomMargin());
     for (const QTextOption::Tab& tab : format.tabPositions()) {
         TRichTabStop stop;
         stop.position = TabFromMargin(tab.position, p.leftIndent + p.firstLineIndent);
@@ -300,8 +304,8 @@ private:
             QTextImageFormat image;
             image.merge(QtCharFormat(run.format));
             image.setName(name);
-            image.setWidth(Pixels(run.picture->widthTwips));
-            image.setHeight(Pixels(run.picture->heightTwips));
+            image.setWidth(TwipsToPixels(run.picture->widthTwips));
+            image.setHeight(TwipsToPixels(run.picture->heightTwips));
             cursor.insertImage(image);
         }
     }
@@ -336,7 +340,7 @@ private:
         QTextTableFormat format;
         format.setBorder(0);
         format.setCellSpacing(0);
-        format.setCellPadding(Pixels(kCellGap));
+        format.setCellPadding(TwipsToPixels(kCellGap));
         format.setAlignment(Qt::AlignLeft);
         format.setColumnWidthConstraints(ColumnWidths(paragraphs, first, end, columns));
 
@@ -382,7 +386,7 @@ private:
                 left = before->second;
             }
             if (edge <= left) continue;
-            widths[column] = QTextLength(QTextLength::FixedLength, Pixels(edge - left));
+            widths[column] = QTextLength(QTextLength::FixedLength, TwipsToPixels(edge - left));
             known[column] = true;
         }
         return widths;
@@ -487,7 +491,7 @@ private:
         for (int c = 0; c < columns; ++c) {
             const QTextLength length = c < constraints.size() ? constraints[c] : QTextLength();
             if (length.type() == QTextLength::FixedLength)
-                widths[c] = Twips(length.rawValue());
+                widths[c] = PixelsToTwips(length.rawValue());
             else if (length.type() == QTextLength::PercentageLength)
                 widths[c] = static_cast<int>(std::lround(kTableTextWidth * length.rawValue() / 100.0));
             else
@@ -541,7 +545,7 @@ private:
         }
         const double width = format.width() > 0 ? format.width() : image.width();
         const double height = format.height() > 0 ? format.height() : image.height();
-        p.runs.push_back({std::string(), charFormat, TRichPicture{png, Twips(width), Twips(height)}});
+        p.runs.push_back({std::string(), charFormat, TRichPicture{png, PixelsToTwips(width), PixelsToTwips(height)}});
     }
 
     QImage Image(const QString& name) const {
@@ -643,14 +647,14 @@ void SetRichText(QTextDocument& document, TRichText text) {
 double EstimatedHeight(const TRichParagraph& p, bool wrapped) {
     double points = 0, width = 0, lines = 1;
     for (const TRichRun& run : p.runs) {
-        points = std::max(points, run.picture ? Pixels(run.picture->heightTwips) * 72.0 / 96.0 : run.format.pointSize);
-        width += run.picture ? Pixels(run.picture->widthTwips)
+        points = std::max(points, run.picture ? TwipsToPixels(run.picture->heightTwips) * 72.0 / 96.0 : run.format.pointSize);
+        width += run.picture ? TwipsToPixels(run.picture->widthTwips)
                              : static_cast<double>(run.text.size()) * run.format.pointSize * kCharacterPixelsPerPoint;
         lines += static_cast<double>(std::count(run.text.begin(), run.text.end(), '\n'));
     }
     if (p.runs.empty()) points = 12;
     if (wrapped) lines += std::floor(width / kNarrowWindowPixels);
-    return lines * points * kLinePixelsPerPoint + Pixels(p.spaceBefore + p.spaceAfter);
+    return lines * points * kLinePixelsPerPoint + TwipsToPixels(p.spaceBefore + p.spaceAfter);
 }
 
 bool TooTallToShow(const TRichText& text) {

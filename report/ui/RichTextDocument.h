@@ -2,7 +2,8 @@
 // A rich-text document in a QTextDocument: read in at a cursor or at the end, with its
 // character and block formats, tab stops, page breaks, PNG pictures (image resources of
 // the document) and tables (QTextTable); and taken out again, as the formats in effect.
-// Lengths convert at the screen's 96 pixels per inch, 15 twips a pixel.
+// Lengths convert at the screen's logical resolution, at which Qt lays out the text's
+// fonts too (15 twips a pixel at 96 dpi).
 #include <QTextCharFormat>
 #include <cstddef>
 #include <memory>
@@ -14,7 +15,7 @@ class QTextDocument;
 
 namespace bw {
 
-constexpr double kTwipsPerPixel = 15.0;
+double TwipsPerPixel();
 
 // A tab stop is so many twips from the left margin in the report and its files; Qt
 // measures it in pixels from where the paragraph's first line starts.

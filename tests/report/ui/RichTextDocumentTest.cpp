@@ -304,7 +304,7 @@ TEST_F(RichTextDocument, ADocumentReadFromRtfGivesItsParagraphsBack) {
     // so that it is drawn 4000 twips from the margin.
     const QTextBlock tabbed = target.find(QStringLiteral("Text")).block();
     ASSERT_EQ(tabbed.blockFormat().tabPositions().size(), 1);
-    EXPECT_DOUBLE_EQ(tabbed.blockFormat().tabPositions()[0].position, (4000 - 360) / kTwipsPerPixel);
+    EXPECT_DOUBLE_EQ(tabbed.blockFormat().tabPositions()[0].position, (4000 - 360) / TwipsPerPixel());
     TRichText back = RichTextOfDocument(target);
     // Qt shows no tab leaders: the stop comes back without its dots.
     for (TRichParagraph& p : read.paragraphs)
