@@ -1,5 +1,8 @@
 #include "controls/ButtonBitmap.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "controls/ControlHelpers.h"
 #include "graphics/Colours.h"
 #include "graphics/DrawScopes.h"
@@ -69,6 +72,23 @@ void TButtonBitmap::Draw(const TIntRect& r, TDrawTarget* dc) const {
     // would move it out of the frame drawn around it.
     if (kind_ == kSymbol) DrawSymbol(*dc, *symbol_, at.left, at.top, false);
     else DrawMonochromeBitmap(*dc, *bitmap_, at.left, at.top);
+}
+
+void TButtonBitmap::DrawFitted(const TIntRect& r, TDrawTarget* dc) const {
+    if (kind_ != kBitmap || !IsLoaded(kBitmap)) {
+        Draw(r, dc);
+        return;
+    }
+    if (IsSuppressed() || !dc) return;
+    const int64_t w = bitmap_->width, h = bitmap_->height;
+    const int64_t across = std::max(0, r.right - r.left), down = std::max(0, r.bottom - r.top);
+    // The side that limits the picture fills the rectangle; the other follows in proportion.
+    const bool wide = across * h <= down * w;
+    const int fittedW = static_cast<int>(wide ? across : down * w / h);
+    const int fittedH = static_cast<int>(wide ? across * h / w : down);
+    const int left = r.left + (static_cast<int>(across) - fittedW) / 2;
+    const int top = r.top + (static_cast<int>(down) - fittedH) / 2;
+    DrawMonochromeBitmap(*dc, *bitmap_, {left, top, left + fittedW, top + fittedH});
 }
 
 }  // namespace bw

@@ -39,6 +39,9 @@ public:
     // Draws the picture in its rectangle within r: a symbol in the text colour, a
     // bitmap's black pixels over what lies there. Nothing without a context or picture.
     void Draw(const TIntRect& r, TDrawTarget* dc) const;
+    // The same with a bitmap as large as its proportions let it be within r, centred; a
+    // symbol keeps its own size.
+    void DrawFitted(const TIntRect& r, TDrawTarget* dc) const;
 
 private:
     int kind_ = kNone;

@@ -35,6 +35,9 @@ bool TUserControl::KeyDown(int key, bool systemKey, int flags) {
 
 bool TUserControl::CursorAt(int x, int y) { return DrawContext() && OnSetCursor(x, y) != 0; }
 
-void TPictureControl::Paint() { picture.Draw(ClientRect(), CurrentDrawContext()); }
+void TPictureControl::Paint() {
+    if (fill) picture.DrawFitted(ClientRect(), CurrentDrawContext());
+    else picture.Draw(ClientRect(), CurrentDrawContext());
+}
 
 }  // namespace bw

@@ -38,10 +38,12 @@ public:
     bool CursorAt(int x, int y) override;
 };
 
-// A user control that shows a picture centred in it.
+// A user control that shows a picture centred in it, at its own size or, with `fill`,
+// as large as the control holds it in its proportions.
 class TPictureControl : public TUserControl {
 public:
     TButtonBitmap picture;
+    bool fill = false;
     void Paint() override;
 };
 

@@ -263,6 +263,18 @@ private:
     TDisplayFormat displayFormat_;
     TCalcLog calcLog_;
     TCodeCheckers codeCheckers_;
+    // The checkers' program-wide settings (AS4100's capacity factors) go with each undo
+    // state, so that undoing their dialog puts them back.
+    class TCheckerUndoValues final : public TUndoSideValues {
+    public:
+        explicit TCheckerUndoValues(TCodeCheckers& checkers) : checkers_(checkers) {}
+        std::vector<double> Take() const override { return checkers_.ProgramWideValues(); }
+        void Put(const std::vector<double>& values) override { checkers_.SetProgramWideValues(values); }
+
+    private:
+        TCodeCheckers& checkers_;
+    };
+    TCheckerUndoValues checkerUndoValues_{codeCheckers_};
     TCheckSettings checkSettings_;
     std::string stepsPath_;
 
@@ -274,7 +286,7 @@ private:
     // The model held only values the model file can store when the step began.
     bool storableAtStepStart_ = true;
     int changesOutsideSteps_ = 0;
-    TModelUndoStack undo_{model_, shownKey_, &sections_};
+    TModelUndoStack undo_{model_, shownKey_, &sections_, &checkerUndoValues_};
     TRecentSections recentSections_;
 };
 

@@ -56,6 +56,10 @@ void FillInkRun(TDrawTarget& dc, const TIntRect& run) {
 }
 
 void DrawMonochromeBitmap(TDrawTarget& dc, const TBitmapData& bitmap, int x, int y) {
+    DrawMonochromeBitmap(dc, bitmap, {x, y, x + bitmap.width, y + bitmap.height});
+}
+
+void DrawMonochromeBitmap(TDrawTarget& dc, const TBitmapData& bitmap, const TIntRect& to) {
     if (bitmap.planes != 1 || bitmap.bitsPerPixel != 1) return;
     const auto black = [&bitmap](int px, int py) {
         const std::size_t at = static_cast<std::size_t>(py) * bitmap.rowBytes + px / 8;
@@ -63,7 +67,7 @@ void DrawMonochromeBitmap(TDrawTarget& dc, const TBitmapData& bitmap, int x, int
     };
     const TDrawColourScope colours;
     dc.SetTextColour(ColourBlack);
-    FillInkRuns(dc, x, y, bitmap.width, bitmap.height, 1, black);
+    FillInkRuns(dc, to, bitmap.width, bitmap.height, black);
 }
 
 void DrawSymbolAt(const TSymbol& symbol, int x, int y) { DrawOnCurrent(&symbol, x, y, false); }

@@ -4,7 +4,10 @@
 // Qt's own floor: the same paragraphs typed into a QTextDocument by a cursor, one block
 // and one letter each in one shared format, with nothing of the program's between.
 //
-//   report_memory program|qt <paragraphs> [half-points]    (offscreen; one line a stage)
+//   report_memory program|qt <paragraphs> [half-points [text]]    (offscreen; one line a stage)
+//
+// A text gives every paragraph that text in place of the one letter: a report's own lines
+// are tens of characters, where the per-paragraph cost weighs far less against the text.
 //
 // One of the two a run, so that neither finds the other's font caches made.
 #include <QAbstractTextDocumentLayout>
@@ -50,9 +53,9 @@ void LayOut(QTextEdit& edit) {
     edit.document()->documentLayout()->documentSize();
 }
 
-void ProgramOpen(int paragraphs, int halfPoints) {
+void ProgramOpen(int paragraphs, int halfPoints, const std::string& paragraphText) {
     TStages stages(paragraphs);
-    std::string rtf = bw::test::LongReportRtf(paragraphs, halfPoints);
+    std::string rtf = bw::test::LongReportRtf(paragraphs, halfPoints, paragraphText);
     stages.Now("the file's bytes");
     bw::TRichText text;
     if (bw::ReadRtf(rtf, text) != 0) {
@@ -80,7 +83,7 @@ void ProgramOpen(int paragraphs, int halfPoints) {
 }
 
 // The paragraphs typed into the document as plainly as Qt allows.
-void TypeIn(QTextDocument& document, int paragraphs, int halfPoints) {
+void TypeIn(QTextDocument& document, int paragraphs, int halfPoints, const QString& paragraphText) {
     document.setUndoRedoEnabled(false);
     QTextCharFormat format;
     format.setFontFamilies({QStringLiteral("DejaVu Sans")});
@@ -89,23 +92,24 @@ void TypeIn(QTextDocument& document, int paragraphs, int halfPoints) {
     cursor.beginEditBlock();
     for (int i = 0; i < paragraphs; ++i) {
         if (i > 0) cursor.insertBlock(QTextBlockFormat(), format);
-        cursor.insertText(i % 1000 == 0 ? QString::number(i) : QStringLiteral("a"), format);
+        cursor.insertText(i % 1000 == 0 ? QString::number(i) : paragraphText, format);
     }
     cursor.endEditBlock();
 }
 
-void QtFloor(int paragraphs, int halfPoints) {
+void QtFloor(int paragraphs, int halfPoints, const std::string& paragraphText) {
+    const QString text = QString::fromStdString(paragraphText);
     {
         TStages stages(paragraphs);
         QTextDocument bare;
-        TypeIn(bare, paragraphs, halfPoints);
+        TypeIn(bare, paragraphs, halfPoints, text);
         stages.Now("Qt: typed into a document of no layout (the text alone)");
     }
     TStages stages(paragraphs);
     QTextEdit edit;
     QTextDocument& document = *edit.document();
     document.setTextWidth(1000);
-    TypeIn(document, paragraphs, halfPoints);
+    TypeIn(document, paragraphs, halfPoints, text);
     stages.Now("Qt: typed into a text edit's document");
     LayOut(edit);
     stages.Now("Qt: typed into a text edit's document and laid out");
@@ -120,13 +124,14 @@ int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
     const int paragraphs = argc > 2 ? std::atoi(argv[2]) : 400000;
     const int halfPoints = argc > 3 ? std::atoi(argv[3]) : 24;
+    const std::string paragraphText = argc > 4 ? argv[4] : "a";
     if ((mode != "program" && mode != "qt") || paragraphs < 1 || halfPoints < 2) {
-        std::printf("usage: report_memory program|qt <paragraphs> [half-points]\n");
+        std::printf("usage: report_memory program|qt <paragraphs> [half-points [text]]\n");
         return 2;
     }
     std::printf("%d paragraphs, %d half-points, %zu bytes of RTF\n", paragraphs, halfPoints,
-                bw::test::LongReportRtf(paragraphs, halfPoints).size());
-    if (mode == "program") ProgramOpen(paragraphs, halfPoints);
-    else QtFloor(paragraphs, halfPoints);
+                bw::test::LongReportRtf(paragraphs, halfPoints, paragraphText).size());
+    if (mode == "program") ProgramOpen(paragraphs, halfPoints, paragraphText);
+    else QtFloor(paragraphs, halfPoints, paragraphText);
     return 0;
 }

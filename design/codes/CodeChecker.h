@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "mechanics/results/ResultKey.h"
 
@@ -26,6 +27,11 @@ public:
     virtual int RemoveResult(int k) = 0;
     // The design settings' reset: the store emptied and the code's settings to defaults.
     virtual void Reset() = 0;
+    // The code's program-wide settings that its dialogs edit outside the model (AS4100's
+    // capacity factors), for an undo step to keep and put back; none for most codes.
+    virtual std::vector<double> ProgramWideValues() const { return {}; }
+    // Values ProgramWideValues gave; a list of another length is ignored.
+    virtual void SetProgramWideValues(const std::vector<double>& /*values*/) {}
 
     // ---- runs on several threads
     // A checker for one worker of a check or design run: the same settings and store, and

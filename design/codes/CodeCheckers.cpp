@@ -62,6 +62,28 @@ void TCodeCheckers::ResetAll() {
         if (checker) checker->Reset();
 }
 
+std::vector<double> TCodeCheckers::ProgramWideValues() const {
+    std::vector<double> all;
+    for (const auto& checker : checkers_) {
+        const std::vector<double> values = checker ? checker->ProgramWideValues() : std::vector<double>{};
+        all.push_back(static_cast<double>(values.size()));
+        all.insert(all.end(), values.begin(), values.end());
+    }
+    return all;
+}
+
+void TCodeCheckers::SetProgramWideValues(const std::vector<double>& values) {
+    std::size_t at = 0;
+    for (auto& checker : checkers_) {
+        if (at >= values.size()) return;
+        const auto n = static_cast<std::size_t>(values[at++]);
+        if (n > values.size() - at) return;
+        const auto begin = values.begin() + static_cast<std::ptrdiff_t>(at);
+        if (checker && n > 0) checker->SetProgramWideValues(std::vector<double>(begin, begin + static_cast<std::ptrdiff_t>(n)));
+        at += n;
+    }
+}
+
 void TCodeCheckers::Replace(int code, std::unique_ptr<TCodeChecker> checker) {
     if (code >= 1 && code <= kCodes) checkers_[code] = std::move(checker);
 }

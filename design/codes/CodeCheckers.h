@@ -4,6 +4,7 @@
 // are defined in each code's folder.
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "design/codes/CodeChecker.h"
 
@@ -31,6 +32,10 @@ public:
     bool HasChecker(int code) const;
     // Reset of every code's checker (the design settings' reset).
     void ResetAll();
+    // Every code's program-wide settings (TCodeChecker::ProgramWideValues), code after code,
+    // each list led by its length; and back.
+    std::vector<double> ProgramWideValues() const;
+    void SetProgramWideValues(const std::vector<double>& values);
     // Puts another checker in place of code's (a test's fake); the old one goes.
     void Replace(int code, std::unique_ptr<TCodeChecker> checker);
 

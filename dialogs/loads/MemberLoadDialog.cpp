@@ -91,6 +91,8 @@ bool TMemberLoadDialog::OnInitDialog() {
                              form_ == TMemberLoadForm::Moment);
         if (IsDistributed()) ShowButtonSymbols(DistributedLoadButtonSymbols(Target().projection));
     } else {
+        // The member and its load fill the template's rectangle, to be read at a glance.
+        picture_.fill = true;
         if (picture_.Attach(*this, layout_.picture)) picture_.picture.LoadBitmap(layout_.bitmap);
         CheckRadioInGroup(layout_.firstButton);
     }

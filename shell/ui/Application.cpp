@@ -495,6 +495,8 @@ void TAppBase::SaveSettings() {
         WriteProfileRect(section_, GetStrMenuText(texts::SettingsNames::WindowSize),
                          TIntRect{r.left, r.top, r.right, r.bottom});
         WriteProfileInteger(section_, GetStrMenuText(texts::Shell::ToolBarVersion), kToolBarVersion);
+        // The next start's window may be wider: the bars wrap again there as it needs.
+        frame_->Bars().UnwrapRows();
         WriteProfileText(section_, GetStrMenuText(texts::Shell::BarState),
                          frame_->saveState(kToolBarVersion).toHex().toStdString());
     }

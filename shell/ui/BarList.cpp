@@ -1,11 +1,20 @@
 #include "shell/ui/BarList.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QStyle>
+#include <QTimer>
+#include <algorithm>
 
 #include "shell/ui/ShellIcons.h"
 
 namespace bw {
+
+namespace {
+constexpr QSize kButtonPictureSize{16, 16};
+// The room the window's layout leaves between two bars of a row, and at its ends.
+constexpr int kBarGap = 4;
+}  // namespace
 
 QIcon ToolButtonImage(const QString& name) {
     QStyle* style = QApplication::style();
@@ -16,7 +25,9 @@ QIcon ToolButtonImage(const QString& name) {
 }
 
 TBarList::TBarList(QMainWindow* owner, TMenuManager& menus, int toggleFirst, int toggleLast)
-    : QObject(owner), owner_(owner), menus_(menus), toggleFirst_(toggleFirst), toggleLast_(toggleLast) {}
+    : QObject(owner), owner_(owner), menus_(menus), toggleFirst_(toggleFirst), toggleLast_(toggleLast) {
+    owner_->installEventFilter(this);
+}
 
 bool TBarList::CreateBar(int& index) {
     if (toggleFirst_ + GetCount() > toggleLast_) return false;
@@ -29,8 +40,13 @@ bool TBarList::AddBar(QToolBar* bar, int& index) {
     index = GetCount() + 1;
     // The docking state is saved and restored by these names.
     bar->setObjectName(QStringLiteral("bar%1").arg(index));
+    // The buttons' pictures at their own size, not blown up to the style's larger one:
+    // a model window a third of a 1024-pixel screen wide holds its whole bar.
+    bar->setIconSize(kButtonPictureSize);
     owner_->addToolBar(Qt::TopToolBarArea, bar);
     bars_.push_back(bar);
+    bar->installEventFilter(this);
+    connect(bar, &QToolBar::topLevelChanged, this, [this] { WrapRowsLater(); });
     AddCommands({{toggleFirst_ + index - 1, [bar] { bar->setVisible(bar->isHidden()); },
                   [bar](TCommandUI& ui) { ui.SetCheck(!bar->isHidden()); }}});
     return true;
@@ -63,6 +79,72 @@ bool TBarList::LoadBar(int index, int resource) {
     }
     SetBarTitle(QString::fromUtf8(data->title), index);
     return true;
+}
+
+bool TBarList::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if ((watched == owner_ && type == QEvent::Resize) ||
+        (watched != owner_ && (type == QEvent::Show || type == QEvent::Hide || type == QEvent::LayoutRequest)))
+        WrapRowsLater();
+    return QObject::eventFilter(watched, event);
+}
+
+void TBarList::WrapRowsLater() {
+    if (wrapPending_) return;
+    wrapPending_ = true;
+    // Once the window has laid its bars out: their places give their order.
+    QTimer::singleShot(0, this, [this] {
+        wrapPending_ = false;
+        WrapRows();
+    });
+}
+
+void TBarList::WrapRows() {
+    std::vector<QToolBar*> docked;
+    for (QToolBar* bar : bars_) {
+        const bool along = bar->isVisible() && !bar->isFloating() && owner_->toolBarArea(bar) == Qt::TopToolBarArea;
+        if (!along && wrapped_.erase(bar) != 0 && owner_->toolBarBreak(bar)) owner_->removeToolBarBreak(bar);
+        if (along) docked.push_back(bar);
+    }
+    std::sort(docked.begin(), docked.end(), [](const QToolBar* a, const QToolBar* b) {
+        return a->y() != b->y() ? a->y() < b->y() : a->x() < b->x();
+    });
+    const int room = owner_->width() - kBarGap;
+    int used = 0;
+    bool first = true;
+    for (QToolBar* bar : docked) {
+        const int width = bar->sizeHint().width() + kBarGap;
+        const bool ours = wrapped_.count(bar) != 0;
+        // A row the user began stays; one begun for want of room goes when there is room.
+        const bool userRow = !ours && owner_->toolBarBreak(bar);
+        const bool full = !first && used + width > room;
+        if (first && ours) {
+            owner_->removeToolBarBreak(bar);
+            wrapped_.erase(bar);
+        }
+        if (userRow || first) {
+            used = width;
+        } else if (full) {
+            if (!ours) {
+                owner_->insertToolBarBreak(bar);
+                wrapped_.insert(bar);
+            }
+            used = width;
+        } else {
+            if (ours) {
+                owner_->removeToolBarBreak(bar);
+                wrapped_.erase(bar);
+            }
+            used += width;
+        }
+        first = false;
+    }
+}
+
+void TBarList::UnwrapRows() {
+    for (QToolBar* bar : wrapped_)
+        if (owner_->toolBarBreak(bar)) owner_->removeToolBarBreak(bar);
+    wrapped_.clear();
 }
 
 void TBarList::EnableDocking(int index, Qt::ToolBarAreas areas) {

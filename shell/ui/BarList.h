@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QToolBar>
+#include <set>
 #include <vector>
 
 #include "document/CommandPart.h"
@@ -35,11 +36,28 @@ public:
     // The caption popup: one checked item per bar.
     QMenu* CaptionPopup(QWidget* parent);
 
+    // The bars docked along the top take as many rows as they need to show whole: a bar
+    // that does not fit beside those before it starts a row of its own, and goes back
+    // up when there is room again. Done after each change of the window's width and of
+    // a bar's size or visibility.
+    void WrapRows();
+    // The rows begun for want of room joined again, so that a saved layout keeps only the
+    // rows the user made.
+    void UnwrapRows();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void WrapRowsLater();
+
     QMainWindow* owner_;
     TMenuManager& menus_;
     int toggleFirst_, toggleLast_;
     std::vector<QToolBar*> bars_;
+    // The bars that start a row because the row above was full.
+    std::set<QToolBar*> wrapped_;
+    bool wrapPending_ = false;
 };
 
 // The picture of a tool-bar button named in a resource.

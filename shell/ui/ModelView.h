@@ -71,6 +71,9 @@ public:
 
     // Zoom, pan, shrink and the fits answer only while this holds.
     virtual bool ViewCommandsEnabled() const { return true; }
+    // The axes, the grid and the clipping-box frame belong to the model's drawing: a
+    // window that shows a page of its own in place of the model draws none of them.
+    virtual bool DrawsModelDecorations() { return true; }
     // Makes the film of the animation kind (the view angle, or the static load cases
     // first..last), plays it and puts the window back; true when it was played to the
     // end. Other kinds are the plot window's.

@@ -52,7 +52,7 @@ void TModelViewOutput::DrawIntoPage(TDrawTarget& target, const TIntRect& page) {
     LayoutViewSliders(*state, page);
     ResetMemberTransformCache();
     view_.ViewMoved();
-    DrawViewDecorations(*state, target, false);
+    if (view_.DrawsModelDecorations()) DrawViewDecorations(*state, target, false);
     view_.DrawModel(target);
     ResetMemberTransformCache();
     state->SetDrawContext(screen);

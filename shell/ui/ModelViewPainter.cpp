@@ -37,7 +37,7 @@ void TModelViewPainter::Paint(TDrawTarget& dc) {
     RefreshViewState(state, dc, false);
     dc.SetBackColour(view_.ViewBackground());
     FillBackground(dc);
-    DrawViewDecorations(state, dc, false);
+    if (view_.DrawsModelDecorations()) DrawViewDecorations(state, dc, false);
     backgroundFilled_ = true;
     view_.DrawModel(dc);
     backgroundFilled_ = false;

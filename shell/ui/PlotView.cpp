@@ -164,6 +164,11 @@ void BWPlotView::DrawModel(TDrawTarget& dc) {
     Painter().SetSolidShape(nullptr);
 }
 
+bool BWPlotView::DrawsModelDecorations() {
+    ValidateViewMode(WindowState().PlotState(), Document().Model());
+    return WindowState().PlotState().ViewMode == PlotViewMode::Structure;
+}
+
 bool BWPlotView::ExportRenderedScene(TSceneExport& out) {
     TViewState* state = State();
     if (!state || !MembersRendered()) return false;

@@ -45,6 +45,8 @@ public:
     // A diagram of results shown in the structure view can be animated.
     bool AnimateEnabled() const override;
     bool MembersRendered() const override;
+    // The member and joint views are graphs and tables, not the frame: no axes over them.
+    bool DrawsModelDecorations() override;
     // The view angle turns as in every model window; the other films are the plot's own.
     bool Animate(int captureKind, int kind, int first, int last) override;
     void LoadSettings(const std::string& section) override;

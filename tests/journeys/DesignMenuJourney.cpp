@@ -2,13 +2,17 @@
 // code chosen from the Code submenu (the offer to save the modified model answered),
 // the commands that code offers, and the frame type and allowable stress dialogs and a
 // column's Design Details opened by their accelerators, each OK one undo step that Undo
-// takes back and each Cancel none.
+// takes back and each Cancel none; Capacity Factors... too, whose factors live in the
+// checker beside the model and come back with Undo and go again with Redo.
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenu>
 #include <QRadioButton>
+#include <QTableView>
 
 #include "design/DesignCode.h"
+#include "design/codes/CodeCheckers.h"
+#include "design/codes/as4100/AS4100Checker.h"
 #include "dialogs/EditSelection.h"
 #include "model/records/FrameModel.h"
 #include "resources/dialogs/DialogIds.h"
@@ -93,6 +97,32 @@ TEST_F(DesignMenuJourney, TheCodeChoosesTheCommandsAndTheFrameTypeIsOneUndoStep)
     offered = OfferedItems();
     EXPECT_TRUE(offered.contains("Capacity Factors...")) << offered.join(", ").toStdString();
     EXPECT_FALSE(offered.contains("Allowable Stress..."));
+
+    // Capacity Factors...: the first kind's factor typed as 0.8 and OK is one step; Undo
+    // puts 0.9 back and Redo 0.8 again.
+    auto factor = [this] {
+        return dynamic_cast<TAS4100Checker&>(Document().CodeCheckers().For(DesignCode::AS4100)).CapacityFactor(1);
+    };
+    ASSERT_DOUBLE_EQ(factor(), 0.9);
+    WhenOpens([this](QWidget& dialog) {
+        auto* grid = dialog.findChild<QTableView*>();
+        ASSERT_NE(grid, nullptr) << "the factors are in a grid";
+        // One row a check kind, its name then its factor.
+        DoubleClick(*grid->viewport(), grid->visualRect(grid->model()->index(0, 1)).center());
+        Type("0.8");
+        Key(Qt::Key_Return);
+        Press(dialog, "OK");
+    });
+    Menu({"Design", "Capacity Factors..."});
+    ASSERT_TRUE(WaitUntil([this] { return PendingWindows() == 0; }));
+    ASSERT_DOUBLE_EQ(factor(), 0.8);
+    ASSERT_NE(UndoText().find("Design Capacity Factors"), std::string::npos) << UndoText();
+    Menu({"Edit", "Undo (Design Capacity Factors)"});
+    Settle();
+    EXPECT_DOUBLE_EQ(factor(), 0.9) << "Undo puts the factor back";
+    Menu({"Edit", "Redo (Design Capacity Factors)"});
+    Settle();
+    EXPECT_DOUBLE_EQ(factor(), 0.8) << "Redo takes it again";
 }
 
 }  // namespace

@@ -10,15 +10,20 @@
 #include <QTest>
 #include <QToolBar>
 #include <QWindow>
+#include <algorithm>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "core/geometry/Vector3D.h"
 #include "document/ModelDocument.h"
+#include "graphics/SymbolResources.h"
 #include "graphics/ViewState.h"
 #include "model/records/FrameModel.h"
 #include "resources/CommandIds.h"
 #include "resources/dialogs/DialogIds.h"
+#include "resources/symbols/SymbolIds.h"
 #include "shell/ui/ChildFrame.h"
 #include "shell/ui/MenuManager.h"
 #include "shell/ui/ModelView.h"
@@ -376,8 +381,18 @@ TEST_F(FrameToolsJourney, TheBarsLockTheGridSwitchClippingAndMaskingAndSetSpring
     EXPECT_TRUE(*opened);
 }
 
+// The ink of a picture: its bounding box, empty when there is none.
+QRect InkBox(int width, int height, const std::function<bool(int, int)>& ink) {
+    QRect box;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (ink(x, y)) box |= QRect(x, y, 1, 1);
+    return box;
+}
+
 // The local member load dialogs show the member and its load with their six direction
-// buttons placed around the picture: +y above, -y below, -x left and +x right.
+// buttons placed around the picture: +y above, -y below, -x left and +x right. The
+// picture fills the template's square in its proportions, not its 32 pixels.
 TEST_F(FrameToolsJourney, TheLocalLoadDialogsShowTheirPictureAmidTheDirectionButtons) {
     Start(ExamplesFolder() + "/building.bwd");
     Menu({"Window", "3 Load"});
@@ -385,22 +400,39 @@ TEST_F(FrameToolsJourney, TheLocalLoadDialogsShowTheirPictureAmidTheDirectionBut
     SelectByNumber("Member...", "1");
     struct Dialog {
         const char* item;
-        int picture, firstButton;
+        int picture, firstButton, bitmap;
     };
-    for (const Dialog& d : {Dialog{"Local Point Load...", dlg::LocalPointLoad::Picture, dlg::LocalPointLoad::Button1},
+    for (const Dialog& d : {Dialog{"Local Point Load...", dlg::LocalPointLoad::Picture, dlg::LocalPointLoad::Button1,
+                                   bmp::LocalPointLoadPicture},
                             Dialog{"Local Dist'd Load...", dlg::LocalDistributedLoad::Picture,
-                                   dlg::LocalDistributedLoad::Button1},
-                            Dialog{"Local Moment...", dlg::LocalMoment::Picture, dlg::LocalMoment::Button1}}) {
+                                   dlg::LocalDistributedLoad::Button1, bmp::LocalDistributedLoadPicture},
+                            Dialog{"Local Moment...", dlg::LocalMoment::Picture, dlg::LocalMoment::Button1,
+                                   bmp::LocalMomentPicture}}) {
         SCOPED_TRACE(d.item);
-        WhenOpens([this, d](QWidget& dialog) {
+        const std::optional<TBitmapData> bitmap = SymbolBitmapResource(d.bitmap);
+        ASSERT_TRUE(bitmap && bitmap->width == 32 && bitmap->height == 32);
+        const QRect drawn = InkBox(32, 32, [&](int x, int y) {
+            const std::size_t at = std::size_t(y) * bitmap->rowBytes + x / 8;
+            return at < bitmap->bits.size() && (bitmap->bits[at] & (0x80 >> (x % 8))) == 0;
+        });
+        WhenOpens([this, d, drawn](QWidget& dialog) {
             Keep(dialog.grab().toImage(), std::string("local-load-") + std::to_string(d.picture));
             QWidget* picture = Control(dialog, d.picture);
             ASSERT_NE(picture, nullptr);
-            int ink = 0;
             const QImage shown = Picture(*picture).convertToFormat(QImage::Format_RGB32);
-            for (int y = 0; y < shown.height(); ++y)
-                for (int x = 0; x < shown.width(); ++x) ink += qGray(shown.pixel(x, y)) < 64;
-            EXPECT_GT(ink, 30) << "the member and its load are drawn";
+            const QRect ink =
+                InkBox(shown.width(), shown.height(), [&](int x, int y) { return qGray(shown.pixel(x, y)) < 64; });
+            ASSERT_FALSE(ink.isEmpty()) << "the member and its load are drawn";
+            // The square picture takes the control's shorter side: each of its 32 pixels
+            // is side / 32 of the screen's, within a pixel's rounding at either edge.
+            const int side = std::min(shown.width(), shown.height());
+            ASSERT_GT(side, 40) << "the template's rectangle is larger than the picture";
+            const double scale = side / 32.0;
+            EXPECT_NEAR(ink.width(), drawn.width() * scale, 2.0);
+            EXPECT_NEAR(ink.height(), drawn.height() * scale, 2.0);
+            // Centred: the picture's square in the middle of the control.
+            EXPECT_NEAR(ink.left(), (shown.width() - side) / 2.0 + drawn.left() * scale, 2.0);
+            EXPECT_NEAR(ink.top(), (shown.height() - side) / 2.0 + drawn.top() * scale, 2.0);
             const QPoint middle = picture->mapTo(&dialog, picture->rect().center());
             const auto at = [&](int k) {
                 QWidget* button = Control(dialog, d.firstButton + k - 1);

@@ -254,5 +254,58 @@ TEST_F(ModelWindowsJourney, AModeShapeIsLabelledAsItsTableReads) {
     Keep(Picture(View(5)), "plot-mode-shape");
 }
 
+// The buttons and boxes of a bar that its overflow arrow hides, by name; none when the bar
+// shows them all.
+QStringList HiddenOnBar(QToolBar& bar) {
+    QStringList hidden;
+    for (QAction* action : bar.actions()) {
+        if (action->isSeparator() || !action->isVisible()) continue;
+        const QWidget* shown = bar.widgetForAction(action);
+        if (!shown || !shown->isVisible() || !bar.rect().contains(shown->geometry()))
+            hidden << (action->text().isEmpty() ? action->objectName() : action->text());
+    }
+    return hidden;
+}
+
+// A main window 1024 pixels wide shows every button and box of its bars, the Load Case
+// bar's among them, and of the Load and Plot windows' own bars, none behind an overflow
+// arrow; also once the Report window brings its format bar, which then takes a row of
+// its own, and again when that bar goes.
+TEST_F(ModelWindowsJourney, AtTenTwentyFourPixelsWideTheBarsShowEveryButton) {
+    Start(ExamplesFolder() + "/building.bwd");
+    Main().showNormal();
+    Main().resize(1024, 768);
+    Settle(100);
+    const auto checkBars = [this](const char* when) {
+        SCOPED_TRACE(when);
+        int shown = 0;
+        for (QToolBar* bar : Main().findChildren<QToolBar*>(Qt::FindDirectChildrenOnly)) {
+            if (!bar->isVisible()) continue;
+            ++shown;
+            EXPECT_EQ(HiddenOnBar(*bar).join(", ").toStdString(), "") << bar->windowTitle().toStdString();
+        }
+        EXPECT_GE(shown, 4) << "the Standard, Display, Selection and Load Case bars";
+        for (const int kind : {3, 5})
+            for (QToolBar* bar : Frame(kind).findChildren<QToolBar*>())
+                if (bar->isVisible())
+                    EXPECT_EQ(HiddenOnBar(*bar).join(", ").toStdString(), "") << bar->windowTitle().toStdString();
+    };
+    ASSERT_EQ(Main().width(), 1024);
+    checkBars("with the Frame window active");
+    Keep(Picture(Main()), "bars-at-1024");
+    Menu({"Window", "7 Report"});
+    ASSERT_TRUE(WaitUntil([this] {
+        for (QToolBar* bar : Main().findChildren<QToolBar*>(Qt::FindDirectChildrenOnly))
+            if (bar->windowTitle() == QStringLiteral("Formatting")) return bar->isVisible();
+        return false;
+    }));
+    Settle(100);
+    checkBars("with the Report window's format bar");
+    Keep(Picture(Main()), "bars-at-1024-with-the-format-bar");
+    Menu({"Window", "1 Frame"});
+    Settle(100);
+    checkBars("after the format bar has gone");
+}
+
 }  // namespace
 }  // namespace bw::journey

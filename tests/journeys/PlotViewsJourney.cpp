@@ -33,6 +33,16 @@ constexpr int kPlotWindow = 5, kCalcWindow = 6;
 
 class PlotViewsJourney : public PortalJourney {
 protected:
+    // A copy of the portal, so that the example stays as it is, analysed and shown in the
+    // Plot window.
+    void StartAnalysedPortal() {
+        const std::string model = File("portal.bwd");
+        std::filesystem::copy_file(ExamplesFolder() + "/portal.bwd", model,
+                                   std::filesystem::copy_options::overwrite_existing);
+        Start(model);
+        Analyse();
+        Menu({"Window", "5 Plot"});
+    }
     BWPlotView& Plot() const { return dynamic_cast<BWPlotView&>(View(kPlotWindow)); }
     const TPlotState& State() { return Windows().PlotState(); }
     // A point of the view's device pixels as the mouse gives it.
@@ -93,13 +103,8 @@ protected:
 };
 
 TEST_F(PlotViewsJourney, AMemberAndAJointOpenTheirViewsAndLeadBack) {
-    const std::string model = File("portal.bwd");
-    std::filesystem::copy_file(ExamplesFolder() + "/portal.bwd", model,
-                               std::filesystem::copy_options::overwrite_existing);
-    Start(model);
-    Analyse();
+    StartAnalysedPortal();
     ASSERT_TRUE(Document().Results().ResultsUsable(Document().ShownKey()));
-    Menu({"Window", "5 Plot"});
     Picture(View(kPlotWindow));
     const TFrameModel& frame = Document().Model();
     ASSERT_GE(frame.Members.Count(), 1);
@@ -201,6 +206,43 @@ TEST_F(PlotViewsJourney, AMemberAndAJointOpenTheirViewsAndLeadBack) {
 
 // The portal's roof case: 4 kN/m over the 12 m beam of a symmetrical frame. By symmetry each
 // column carries half of the 48 kN, and the beam's end shears are 24 kN (w L / 2).
+// The axes stand at the model's origin in the structure view; the member and joint views
+// are graphs and tables, over which they draw nothing.
+TEST_F(PlotViewsJourney, TheAxesShowOverTheFrameButNotOverTheMemberAndJointViews) {
+    StartAnalysedPortal();
+    QWidget& view = View(kPlotWindow);
+    const TViewState& state = *Plot().State();
+    ASSERT_TRUE(state.AxesShown());
+    // The window's own right-button menu comes with Shift: its Axes item.
+    const QPoint corner = Logical(Plot().DrawRect().left + 5, Plot().DrawRect().top + 5);
+    const auto pictureWithAxesOff = [&] {
+        ContextMenu(view, corner, {"Axes"}, Qt::ShiftModifier);
+        EXPECT_FALSE(state.AxesShown());
+        const QImage off = Picture(view);
+        ContextMenu(view, corner, {"Axes"}, Qt::ShiftModifier);
+        EXPECT_TRUE(state.AxesShown());
+        return off;
+    };
+    EXPECT_NE(Picture(view), pictureWithAxesOff()) << "the structure view shows its axes";
+
+    const TFrameModel& frame = Document().Model();
+    const TPoint3D a = MemberEndPosition(frame, 1, 1), b = MemberEndPosition(frame, 1, 2);
+    Click(view, ModelPoint({(a.x + b.x) / 2, (a.y + b.y) / 2, (a.z + b.z) / 2}));
+    ASSERT_EQ(State().ViewMode, PlotViewMode::Member);
+    const QImage member = Picture(view);
+    Keep(member, "plot-member-view-without-axes");
+    EXPECT_EQ(member, pictureWithAxesOff()) << "the member view draws no axes";
+
+    Key(view, Qt::Key_Escape);
+    Click(view, ModelPoint(frame.Joints.At(frame.Members.At(1).EndJoint(1)).Position));
+    ASSERT_EQ(State().ViewMode, PlotViewMode::Joint);
+    const QImage joint = Picture(view);
+    Keep(joint, "plot-joint-view-without-axes");
+    EXPECT_EQ(joint, pictureWithAxesOff()) << "the joint view draws no axes";
+    WhenOpens([this](QWidget& d) { Press(d, "No"); });
+    Quit();
+}
+
 TEST_F(PlotViewsJourney, TheSheetIsCalculatedFromThePlotWindowAndFollowsEachPick) {
     Start(Sample("portal.bwd"));
     Analyse();

@@ -133,6 +133,31 @@ TEST_F(UndoStackTest, ACancelledEditAfterUndoKeepsRedoAndARestoringCancelPutsThe
     EXPECT_EQ(undo.CancelStep(true), 0) << "nothing pending: nothing happens";
 }
 
+// Values kept outside the model (a checker's program-wide factors) ride with each state.
+TEST(UndoSideValues, GoBackWithTheModelOnUndoRedoAndARestoringCancel) {
+    struct TFactors final : TUndoSideValues {
+        std::vector<double> values{0.9};
+        std::vector<double> Take() const override { return values; }
+        void Put(const std::vector<double>& v) override { values = v; }
+    } factors;
+    TFrameModel model;
+    model.Initialise();
+    ResultKey key{0, 0, 1};
+    TModelUndoStack undo{model, key, nullptr, &factors};
+
+    ASSERT_EQ(undo.BeginStep(texts::General::EditCase), 0);
+    factors.values = {0.8};
+    ASSERT_EQ(undo.Undo(), 0);
+    EXPECT_EQ(factors.values, std::vector<double>{0.9});
+    ASSERT_EQ(undo.Redo(), 0);
+    EXPECT_EQ(factors.values, std::vector<double>{0.8});
+
+    ASSERT_EQ(undo.BeginStep(texts::General::EditCase), 0);
+    factors.values = {0.7};
+    ASSERT_EQ(undo.CancelStep(true), 0);
+    EXPECT_EQ(factors.values, std::vector<double>{0.8}) << "a failed edit's factors go back too";
+}
+
 TEST_F(UndoStackTest, TheHistoryKeepsTheNewestTenAndDropsTheOldestFirst) {
     for (int i = 0; i < 15; ++i) {
         undo.BeginStep(texts::General::FreeJoint);

@@ -13,7 +13,8 @@ int Copy(const TFrameModel& from, TFrameModel& to) { return CopyModelContents(fr
 }  // namespace
 
 TModelState::TModelState(const TModelState& other, int& failed)
-    : key_(other.key_), ownSections_(other.ownSections_), description_(other.description_) {
+    : key_(other.key_), ownSections_(other.ownSections_), description_(other.description_),
+      sideValues_(other.sideValues_) {
     failed = Copy(other.model_, model_);
 }
 
@@ -40,6 +41,7 @@ int TModelState::PutIntoModel(TFrameModel& model, ResultKey& key, TSectionLibrar
 void TModelState::Clear() {
     description_.clear();
     ownSections_.reset();
+    sideValues_.clear();
     model_.Initialise();
 }
 

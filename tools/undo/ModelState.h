@@ -4,9 +4,11 @@
 // map, the load and time-history cases and the design data), the current load case, and
 // the name of the edit, and the model's own group of sections when a library is given
 // (its members name those sections by number). Construction steps, results and the rest
-// of the libraries are no part of it.
+// of the libraries are no part of it; values kept outside the model ride along as the
+// undo stack hands them over.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "mechanics/results/ResultKey.h"
 #include "model/records/FrameModel.h"
@@ -45,12 +47,15 @@ public:
     const std::string& Description() const { return description_; }
     const ResultKey& Key() const { return key_; }
     const TFrameModel& Model() const { return model_; }
+    const std::vector<double>& SideValues() const { return sideValues_; }
+    void SetSideValues(std::vector<double> values) { sideValues_ = std::move(values); }
 
 private:
     ResultKey key_{0, 0, 1};
     TFrameModel model_;
     std::optional<TSectionGroup> ownSections_;
     std::string description_;
+    std::vector<double> sideValues_;
 };
 
 }  // namespace bw

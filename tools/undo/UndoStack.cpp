@@ -48,7 +48,7 @@ int TModelUndoStack::BeginStep(int list, int item) {
 
 int TModelUndoStack::CancelStep(bool restore) {
     if (!pending_) return 0;
-    const int failed = restore ? pendingState_.PutIntoModel(model_, currentKey_, sections_) : 0;
+    const int failed = restore ? PutBack(pendingState_) : 0;
     pending_ = false;
     return failed;
 }
@@ -114,7 +114,17 @@ void TModelUndoStack::Reset() {
     browsing_ = false;
 }
 
-int TModelUndoStack::SavePending(int list, int item) { return pendingState_.TakeFromModel(model_, currentKey_, list, item, sections_); }
+int TModelUndoStack::SavePending(int list, int item) {
+    const int failed = pendingState_.TakeFromModel(model_, currentKey_, list, item, sections_);
+    pendingState_.SetSideValues(side_ != nullptr ? side_->Take() : std::vector<double>{});
+    return failed;
+}
+
+int TModelUndoStack::PutBack(const TModelState& state) {
+    const int failed = state.PutIntoModel(model_, currentKey_, sections_);
+    if (failed == 0 && side_ != nullptr) side_->Put(state.SideValues());
+    return failed;
+}
 
 void TModelUndoStack::PushPending() {
     int failed = 0;
@@ -157,7 +167,7 @@ void TModelUndoStack::SetLimit(int n) {
 
 int TModelUndoStack::RestoreState(int n) {
     if (n < 1 || n > Count()) return 0;
-    return Entry(n).PutIntoModel(model_, currentKey_, sections_);
+    return PutBack(Entry(n));
 }
 
 }  // namespace bw

@@ -11,10 +11,20 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "tools/undo/ModelState.h"
 
 namespace bw {
+
+// Values an edit changes that live outside the model (settings a code's checker keeps for
+// the whole program): every state keeps them and puts them back with the model.
+class TUndoSideValues {
+public:
+    virtual ~TUndoSideValues() = default;
+    virtual std::vector<double> Take() const = 0;
+    virtual void Put(const std::vector<double>& values) = 0;
+};
 
 class TModelUndoStack {
 public:
@@ -22,8 +32,10 @@ public:
 
     // Works on the model and the current load case it is given, for its whole life; with
     // `sections`, the library's group of the model's own sections goes with each state.
-    TModelUndoStack(TFrameModel& model, ResultKey& currentKey, TSectionLibrary* sections = nullptr)
-        : model_(model), currentKey_(currentKey), sections_(sections) {}
+    // With `side`, its values go with each state too.
+    TModelUndoStack(TFrameModel& model, ResultKey& currentKey, TSectionLibrary* sections = nullptr,
+                    TUndoSideValues* side = nullptr)
+        : model_(model), currentKey_(currentKey), sections_(sections), side_(side) {}
     TModelUndoStack(const TModelUndoStack&) = delete;
     TModelUndoStack& operator=(const TModelUndoStack&) = delete;
 
@@ -79,10 +91,12 @@ private:
     bool ChooseLimit(int& v) const;
     void SetLimit(int n);
     int RestoreState(int n);
+    int PutBack(const TModelState& state);
 
     TFrameModel& model_;
     ResultKey& currentKey_;
     TSectionLibrary* sections_;
+    TUndoSideValues* side_;
     std::deque<std::unique_ptr<TModelState>> history_;
     TModelState pendingState_;
     int cursor_ = 0;

@@ -209,6 +209,12 @@ void TAS4100Checker::SetCapacityFactor(int kind, double phi) {
     if (kind >= 1 && kind <= kStrengthKinds) factors_[static_cast<std::size_t>(kind)] = phi;
 }
 
+std::vector<double> TAS4100Checker::ProgramWideValues() const { return {factors_.begin(), factors_.end()}; }
+
+void TAS4100Checker::SetProgramWideValues(const std::vector<double>& values) {
+    if (values.size() == factors_.size()) std::copy(values.begin(), values.end(), factors_.begin());
+}
+
 std::string TAS4100Checker::CodeName() const { return GetDesignCodeName(DesignCode::AS4100); }
 
 std::string TAS4100Checker::CheckKindName(int kind) {

@@ -104,6 +104,8 @@ public:
     // Kinds 1..16; 0 for any other kind.
     double CapacityFactor(int kind) const;
     void SetCapacityFactor(int kind, double phi);
+    std::vector<double> ProgramWideValues() const override;
+    void SetProgramWideValues(const std::vector<double>& values) override;
 
     // Item kind + 1 of the kind names; empty outside 0..18.
     static std::string CheckKindName(int kind);

@@ -59,6 +59,41 @@ TEST(SymbolDrawing, InkTakesTheTextColourAndTheBackgroundStays) {
     EXPECT_EQ(Row(image, 4, kInk, kRed, 0, 8), "........");
 }
 
+// A 4 x 2 monochrome bitmap (a clear bit is black): row 0 "#..#", row 1 ".##.".
+TBitmapData FourByTwo() {
+    TBitmapData b;
+    b.width = 4;
+    b.height = 2;
+    b.rowBytes = 2;
+    b.bits = {0x6F, 0xFF, 0x9F, 0xFF};
+    return b;
+}
+
+TEST(SymbolDrawing, AMonochromeBitmapStretchesOverItsRectangleToTheNearerPixel) {
+    // Over 10 pixels from x = 1 each of the 4 columns is 2.5 wide: edges at 0, 2.5, 5, 7.5
+    // and 10 rounded half up to 0, 3, 5, 8, 10, so the first column takes pixels 1-3 and
+    // the last 9-10; the 2 rows over 3 pixels from y = 1 meet at 1.5, rounded to 2.
+    QImage image = Canvas(12, 5, Qt::red);
+    {
+        DrawnOn on(image);
+        DrawMonochromeBitmap(on.dc, FourByTwo(), TIntRect{1, 1, 11, 4});
+    }
+    EXPECT_EQ(Row(image, 0, kInk, kRed), "............");
+    EXPECT_EQ(Row(image, 1, kInk, kRed), ".###.....##.");
+    EXPECT_EQ(Row(image, 2, kInk, kRed), ".###.....##.");
+    EXPECT_EQ(Row(image, 3, kInk, kRed), "....#####...");
+    EXPECT_EQ(Row(image, 4, kInk, kRed), "............");
+    // At its own size, from its corner.
+    QImage own = Canvas(6, 3, Qt::red);
+    {
+        DrawnOn on(own);
+        DrawMonochromeBitmap(on.dc, FourByTwo(), 1, 0);
+    }
+    EXPECT_EQ(Row(own, 0, kInk, kRed), ".#..#.");
+    EXPECT_EQ(Row(own, 1, kInk, kRed), "..##..");
+    EXPECT_EQ(Row(own, 2, kInk, kRed), "......");
+}
+
 TEST(SymbolDrawing, OnItsGroundWhatLayBetweenItsInkIsErased) {
     // A ring with its hot spot at its centre, over lines that cross it.
     std::string hex = "7000" "8800" "8800" "8800" "7000";

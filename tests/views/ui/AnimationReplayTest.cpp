@@ -2,8 +2,10 @@
 // the events a user would give arriving from timers while it runs.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 
 #include "controls/ui/QtDialogHosts.h"
@@ -52,18 +54,35 @@ protected:
 };
 
 TEST_F(AnimationReplay, ATimedReplayRunsUntilTheMouseIsPressed) {
+    // The screen is sampled from a timer of its own inside the replay's loop: the first
+    // sample waits for the first frame, and the press comes once enough samples have seen
+    // the frames change, however late a busy machine runs the replay's ticks. A replay
+    // that shows nothing or never changes is pressed after the patience and fails below.
+    constexpr int kLeastSamples = 16;
+    constexpr qint64 kPatience = 20000;
     std::vector<int> seen;
-    for (int ms = 30; ms <= 330; ms += 20) Later(ms, [&] { seen.push_back(FrameOnScreen()); });
-    Later(400, [&] { QTest::mousePress(&view, Qt::LeftButton, {}, QPoint(20, 20)); });
+    bool changing = false;
+    QElapsedTimer clock;
+    QTimer sampler;
+    sampler.setInterval(15);
+    QObject::connect(&sampler, &QTimer::timeout, [&] {
+        const int frame = FrameOnScreen();
+        const bool patient = clock.elapsed() < kPatience;
+        if (seen.empty() && frame == 0 && patient) return;
+        changing = changing || (!seen.empty() && frame != seen.back());
+        seen.push_back(frame);
+        if ((changing && int(seen.size()) >= kLeastSamples) || !patient) {
+            sampler.stop();
+            QTest::mousePress(&view, Qt::LeftButton, {}, QPoint(20, 20));
+        }
+    });
+    clock.start();
+    sampler.start();
     ShowAnimation(kAnimateCycle, &view.DrawContext(), movie);
+    EXPECT_FALSE(sampler.isActive()) << "the replay ended at the press";
     ASSERT_FALSE(seen.empty());
-    bool all = true, changed = false;
-    for (std::size_t i = 0; i < seen.size(); ++i) {
-        all = all && seen[i] != 0;
-        changed = changed || (i > 0 && seen[i] != seen[i - 1]);
-    }
-    EXPECT_TRUE(all) << "a frame is on the surface at every moment";
-    EXPECT_TRUE(changed) << "the frames change while it runs";
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), 0), 0) << "a frame is on the surface at every moment";
+    EXPECT_TRUE(changing) << "the frames change while it runs";
     EXPECT_EQ(view.Surface().pixel(150, 100), 0xFFFFFFFFu) << "outside the capture nothing is drawn";
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
 }
