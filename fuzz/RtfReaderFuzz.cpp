@@ -1,12 +1,13 @@
 // Every input is read as an RTF document, as the Report window opens a file. A document
-// read must hold only valid UTF-8 text, sizes in their ranges and PNG pictures within the
-// limit; a document refused must leave the one read into untouched.
+// read must hold only valid UTF-8 text, sizes in their ranges and pictures of their kind
+// within the limit; a document refused must leave the one read into untouched.
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
 #include "core/strings/StringHelpers.h"
 #include "fuzz/FuzzSupport.h"
+#include "report/rtf/PictureBytes.h"
 #include "report/rtf/RtfReader.h"
 
 using namespace bw;
@@ -27,7 +28,7 @@ bool Sound(const TRichRun& run) {
     if (!run.picture) return true;
     const TRichPicture& p = *run.picture;
     return run.text.empty() && p.bytes.size() >= 8 && p.bytes.size() <= rtfread::kMaxPictureBytes &&
-           p.bytes.compare(0, 4, "\x89PNG") == 0 && p.widthTwips >= 1 && p.heightTwips >= 1 &&
+           IsPictureOfKind(p.bytes, p.kind) && p.widthTwips >= 1 && p.heightTwips >= 1 &&
            p.widthTwips <= 1 << 20 && p.heightTwips <= 1 << 20;
 }
 

@@ -25,12 +25,10 @@ struct TRichCharFormat {
     friend bool operator==(const TRichCharFormat&, const TRichCharFormat&) = default;
 };
 
-// How a picture's bytes are encoded: an image file's, or a Windows metafile's records,
-// which are kept to be written again though nothing here draws them.
-enum class TRichPictureKind { Png, Jpeg, Emf, Wmf };
-
-// A picture's bytes and the size it is shown at. A metafile also keeps the size its
-// bytes give (\picw and \pich, as read) and, for a Windows metafile, its mapping mode.
+// A picture's bytes and the size it is shown at. Other kinds than PNG also keep their
+// own size (\picw and \pich as read: pixels of a JPEG image, hundredths of a millimetre
+// of a metafile; 0 when not given) and a Windows metafile its mapping mode, to be written
+// again as they came.
 struct TRichPicture {
     std::string bytes;
     int widthTwips = 0;

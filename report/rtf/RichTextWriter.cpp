@@ -331,14 +331,29 @@ private:
         Check(RcgInsertText(doc_.get(), "?"));
     }
 
-    // A picture the generator refuses (not a PNG image) is left out of the document.
+    // A picture the generator refuses (a PNG image's header not one) is left out of the
+    // document.
     void Picture(const TRichPicture& picture) {
+        if (picture.kind != TRichPictureKind::Png) return KeptPicture(picture);
         const std::string& png = picture.bytes;
         const bool header = png.size() >= 24;
         int dpiX = 0, dpiY = 0, width = 0, height = 0;
         PictureAxis(header ? Be32(png, 16) : 0, picture.widthTwips, dpiX, width);
         PictureAxis(header ? Be32(png, 20) : 0, picture.heightTwips, dpiY, height);
         if (!RcgPastePng(doc_.get(), png, dpiX, dpiY, width, height)) RcgClearError(doc_.get());
+    }
+
+    // Written as it was read; a size it did not give of its own is the one it is shown
+    // at (a JPEG image at 96 pixels per inch).
+    void KeptPicture(const TRichPicture& picture) {
+        const bool image = picture.kind == TRichPictureKind::Jpeg;
+        const auto own = [image](int given, int twips) {
+            return given > 0 ? given : static_cast<int>(int64_t{twips} * (image ? kScreenDpi : 2540) / 1440);
+        };
+        if (!RcgPasteKeptPicture(doc_.get(), picture.kind, picture.bytes, own(picture.sourceWidth, picture.widthTwips),
+                                 own(picture.sourceHeight, picture.heightTwips), picture.mappingMode, picture.widthTwips,
+                                 picture.heightTwips))
+            RcgClearError(doc_.get());
     }
 
     std::unique_ptr<TRcgDocument> doc_;

@@ -69,7 +69,8 @@ void AppendFaceName(std::string& rtf, const std::string& face) {
 }
 
 constexpr std::size_t kListLevels = 9;
-constexpr int kListIndentStep = 360;
+// A list level's hang, in twips; each level stands two of them in from the one above.
+constexpr int kLevelIndentStep = 360;
 
 // A text of a list level: characters (each one byte) with braces and backslashes escaped.
 void AppendLevelText(std::string& rtf, const std::string& text) {
@@ -118,8 +119,8 @@ void AppendListTables(std::string& rtf, const std::vector<TRcgList>& lists) {
             rtf += HexByte(level);
             AppendLevelText(rtf, after);
             rtf += ";}{\\levelnumbers" + HexByte(before.size() + 1) + ";}";
-            const std::string indent = std::to_string(kListIndentStep * 2 * static_cast<int>(level + 1));
-            rtf += "\\fi-" + std::to_string(kListIndentStep) + "\\li" + indent + "\\lin" + indent + "}";
+            const std::string indent = std::to_string(kLevelIndentStep * 2 * static_cast<int>(level + 1));
+            rtf += "\\fi-" + std::to_string(kLevelIndentStep) + "\\li" + indent + "\\lin" + indent + "}";
         }
         rtf += "{\\listname ;}\\listid" + std::to_string(n) + "}";
     }

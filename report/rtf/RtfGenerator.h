@@ -207,6 +207,14 @@ int RcgDrawLine(TRcgDocument* doc, int pageRelative, int x1, int y1, int x2, int
 // at `dpiX` x `dpiY` pixels per inch; width and height are the display size, 0 for the
 // natural size.
 int RcgPastePng(TRcgDocument* doc, const std::string& png, int dpiX, int dpiY, int width, int height);
+// How a picture's bytes are encoded: an image file's, or a metafile's records (enhanced
+// or Windows), which are kept to be written again though this program draws none.
+enum class TRichPictureKind { Png, Jpeg, Emf, Wmf };
+// A picture written as another program gave it: its bytes, their own size (\picw and
+// \pich: pixels of an image, hundredths of a millimetre of a metafile), a Windows
+// metafile's mapping mode, and its display size in twips.
+int RcgPasteKeptPicture(TRcgDocument* doc, TRichPictureKind kind, const std::string& bytes, int ownWidth,
+                        int ownHeight, int mappingMode, int width, int height);
 // A bitmap file or a placeable metafile file embedded, or, when linked, a field that
 // links the file.
 int RcgInsertPictFile(TRcgDocument* doc, const std::string& fileName, int width, int height, int linked);

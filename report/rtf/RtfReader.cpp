@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -12,6 +13,7 @@
 #include "core/strings/StringHelpers.h"
 #include "core/strings/StringLists.h"
 #include "report/SymbolFont.h"
+#include "report/rtf/PictureBytes.h"
 #include "report/rtf/RtfCodePages.h"
 #include "resources/StringIds.h"
 
@@ -83,11 +85,12 @@ struct TFontEntry {
 
 // The picture being read.
 struct TPictureState {
-    bool png = false;
+    std::optional<TRichPictureKind> kind;  // none: a kind that is not kept
+    int mappingMode = 0;
     bool refused = false;
     int nibble = -1;
     std::string bytes;
-    int pixelsWide = 0, pixelsHigh = 0;
+    int ownWide = 0, ownHigh = 0;  // \picw and \pich, as given
     int goalWide = 0, goalHigh = 0;
     int scaleX = 100, scaleY = 100;
 };
@@ -129,7 +132,7 @@ enum class TWord {
     // Breaks, tables and special characters.
     Par, Line, Tab, Page, Section, Cell, Row, RowDefaults, CellRight, Character,
     // Font and colour tables, pictures.
-    FontCharset, FontCodePage, Red, Green, Blue, PngBlip, OtherBlip, PictureWidth, PictureHeight, GoalWidth,
+    FontCharset, FontCodePage, Red, Green, Blue, PngBlip, JpegBlip, EmfBlip, WindowsMetafile, OtherBlip, PictureWidth, PictureHeight, GoalWidth,
     GoalHeight, ScaleX, ScaleY,
 };
 
@@ -264,6 +267,9 @@ const std::unordered_map<std::string_view, TWordInfo>& Words() {
             {"green", TWord::Green},
             {"blue", TWord::Blue},
             {"pngblip", TWord::PngBlip},
+            {"jpegblip", TWord::JpegBlip},
+            {"emfblip", TWord::EmfBlip},
+            {"wmetafile", TWord::WindowsMetafile},
             {"picw", TWord::PictureWidth},
             {"pich", TWord::PictureHeight},
             {"picwgoal", TWord::GoalWidth},
@@ -272,7 +278,7 @@ const std::unordered_map<std::string_view, TWordInfo>& Words() {
             {"picscaley", TWord::ScaleY},
         };
         for (const auto& [name, word] : plain) w.emplace(name, TWordInfo{word});
-        for (std::string_view blip : {"jpegblip", "emfblip", "wmetafile", "pmmetafile", "macpict", "dibitmap",
+        for (std::string_view blip : {"pmmetafile", "macpict", "dibitmap",
                                       "wbitmap"})
             w.emplace(blip, TWordInfo{TWord::OtherBlip});
         for (std::string_view underline :
@@ -322,11 +328,6 @@ int HexValue(char c) {
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
-}
-
-bool IsPng(const std::string& bytes) {
-    static constexpr char kSignature[] = "\x89PNG\r\n\x1a\n";
-    return bytes.size() >= 8 && bytes.compare(0, 8, kSignature, 8) == 0;
 }
 
 class TReader {
@@ -1004,14 +1005,19 @@ private:
     }
 
     void PictureWord(TWord word, long long value) {
-        const int pixels = Clamp(value, 0, 32767);
         const int twips = Clamp(value, 0, kMaxTwips);
         const int scale = Clamp(value, 1, 10000);
         switch (word) {
-            case TWord::PngBlip: picture_.png = true; return;
-            case TWord::OtherBlip: picture_.png = false; return;
-            case TWord::PictureWidth: picture_.pixelsWide = pixels; return;
-            case TWord::PictureHeight: picture_.pixelsHigh = pixels; return;
+            case TWord::PngBlip: picture_.kind = TRichPictureKind::Png; return;
+            case TWord::JpegBlip: picture_.kind = TRichPictureKind::Jpeg; return;
+            case TWord::EmfBlip: picture_.kind = TRichPictureKind::Emf; return;
+            case TWord::WindowsMetafile:
+                picture_.kind = TRichPictureKind::Wmf;
+                picture_.mappingMode = Clamp(value, 0, 8);
+                return;
+            case TWord::OtherBlip: picture_.kind.reset(); return;
+            case TWord::PictureWidth: picture_.ownWide = twips; return;
+            case TWord::PictureHeight: picture_.ownHigh = twips; return;
             case TWord::GoalWidth: picture_.goalWide = twips; return;
             case TWord::GoalHeight: picture_.goalHigh = twips; return;
             case TWord::ScaleX: picture_.scaleX = scale; return;
@@ -1023,8 +1029,8 @@ private:
     void PictureDigit(unsigned char b) {
         if (picture_.refused || b == ' ' || b == '\t') return;
         const int digit = HexValue(static_cast<char>(b));
-        // Only a PNG image's data is kept; any other picture's is passed over.
-        if (!picture_.png) return;
+        // Only the data of a kind kept is read; any other picture's is passed over.
+        if (!picture_.kind) return;
         if (digit < 0) {
             picture_.refused = true;
             return;
@@ -1042,8 +1048,12 @@ private:
         picture_.nibble = -1;
     }
 
-    static int ShownSize(int goal, int pixels, int scale) {
-        const long long natural = goal > 0 ? goal : static_cast<long long>(pixels) * kTwipsPerPixel;
+    // The size shown: the goal, else the picture's own size (\picw or \pich: pixels of
+    // an image, hundredths of a millimetre of a metafile), scaled.
+    static int ShownSize(int goal, int own, bool metafile, int scale) {
+        const long long natural = goal > 0   ? goal
+                                  : metafile ? static_cast<long long>(own) * 1440 / 2540
+                                             : static_cast<long long>(own) * kTwipsPerPixel;
         return Clamp(natural * scale / 100, 1, kMaxTwips);
     }
 
@@ -1051,12 +1061,23 @@ private:
         pictureDepth_ = 0;
         TPictureState picture = std::move(picture_);
         picture_ = {};
-        if (!picture.png || picture.refused || picture.nibble >= 0 || !IsPng(picture.bytes)) return;
+        if (!picture.kind || picture.refused || picture.nibble >= 0 || !IsPictureOfKind(picture.bytes, *picture.kind))
+            return;
         // The picture is in the document's text, in the group around the \pict.
         const TDest dest = stack_.empty() ? TDest::Skip : stack_.back().dest;
         if (dest != TDest::Body) return;
-        TRichPicture shown{std::move(picture.bytes), ShownSize(picture.goalWide, picture.pixelsWide, picture.scaleX),
-                           ShownSize(picture.goalHigh, picture.pixelsHigh, picture.scaleY)};
+        const TRichPictureKind kind = *picture.kind;
+        const bool metafile = kind == TRichPictureKind::Emf || kind == TRichPictureKind::Wmf;
+        TRichPicture shown{std::move(picture.bytes),
+                           ShownSize(picture.goalWide, picture.ownWide, metafile, picture.scaleX),
+                           ShownSize(picture.goalHigh, picture.ownHigh, metafile, picture.scaleY),
+                           kind};
+        // A PNG image's header gives its size when it is written again; the others keep theirs.
+        if (kind != TRichPictureKind::Png) {
+            shown.sourceWidth = picture.ownWide;
+            shown.sourceHeight = picture.ownHigh;
+        }
+        if (kind == TRichPictureKind::Wmf) shown.mappingMode = picture.mappingMode;
         runs_.push_back({std::string(), stack_.back().format, std::move(shown)});
     }
 

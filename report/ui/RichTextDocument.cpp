@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QCryptographicHash>
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
@@ -204,6 +205,88 @@ void ReadBlockFormat(const QTextBlock& block, const QTextDocument& document, TRi
 
 bool IsEmpty(const QTextBlock& block) { return block.length() <= 1; }
 
+// A picture of this program's drawing stands for one Qt cannot show (a metafile): a grey
+// box of its size with a cross, in pixels at most this long a side (the image format
+// scales it to the picture's size).
+constexpr int kMaxPlaceholderPixels = 2048;
+
+QImage Placeholder(double width, double height) {
+    const auto side = [](double pixels) { return std::clamp(static_cast<int>(std::lround(pixels)), 1, kMaxPlaceholderPixels); };
+    QImage image(side(width), side(height), QImage::Format_RGB32);
+    image.fill(QColor(0xE8, 0xE8, 0xE8));
+    QPainter painter(&image);
+    painter.setPen(QColor(0x80, 0x80, 0x80));
+    const QRect box = image.rect().adjusted(0, 0, -1, -1);
+    painter.drawRect(box);
+    painter.drawLine(box.topLeft(), box.bottomRight());
+    painter.drawLine(box.bottomLeft(), box.topRight());
+    return image;
+}
+
+const char* QtImageFormat(TRichPictureKind kind) {
+    switch (kind) {
+        case TRichPictureKind::Png: return "PNG";
+        case TRichPictureKind::Jpeg: return "JPEG";
+        default: return nullptr;
+    }
+}
+
+// What a picture keeps beside its image, as a resource of the document: its kind, own
+// size, mapping mode and bytes, all but its shown size. Its address is the image's with
+// the fragment "kept" (the document keeps one resource an address, whatever its type).
+QUrl KeptUrl(const QString& imageName) {
+    QUrl url(imageName);
+    url.setFragment(QStringLiteral("kept"));
+    return url;
+}
+
+QVariant KeptResource(const TRichPicture& picture) {
+    return QVariantList{static_cast<int>(picture.kind), picture.sourceWidth, picture.sourceHeight, picture.mappingMode,
+                        QByteArray(picture.bytes.data(), static_cast<qsizetype>(picture.bytes.size()))};
+}
+
+std::optional<TRichPicture> KeptPicture(const QVariant& resource) {
+    const QVariantList kept = resource.toList();
+    if (kept.size() != 5) return std::nullopt;
+    TRichPicture picture;
+    picture.kind = static_cast<TRichPictureKind>(kept[0].toInt());
+    picture.sourceWidth = kept[1].toInt();
+    picture.sourceHeight = kept[2].toInt();
+    picture.mappingMode = kept[3].toInt();
+    const QByteArray bytes = kept[4].toByteArray();
+    picture.bytes.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    return picture;
+}
+
+// The name of the picture's resources, added once per picture: the image Qt reads of its
+// bytes, or a placeholder of its size, and what it keeps to be written again.
+QString AddPictureResources(QTextDocument& document, const TRichPicture& picture) {
+    const QVariant kept = KeptResource(picture);
+    const QByteArray identity = QByteArray::number(static_cast<int>(picture.kind)) + ' ' +
+                                QByteArray::number(picture.sourceWidth) + ' ' + QByteArray::number(picture.sourceHeight) +
+                                ' ' + QByteArray::number(picture.mappingMode) + ' ' + kept.toList()[4].toByteArray();
+    const QString name = kPictureScheme + u':' +
+                         QString::fromLatin1(QCryptographicHash::hash(identity, QCryptographicHash::Sha1).toHex());
+    const QUrl url(name);
+    if (document.resource(QTextDocument::UserResource, KeptUrl(name)).isValid()) return name;
+    QImage image;
+    const QByteArray bytes = kept.toList()[4].toByteArray();
+    if (const char* format = QtImageFormat(picture.kind); !format || !image.loadFromData(bytes, format))
+        image = Placeholder(TwipsToPixels(picture.widthTwips), TwipsToPixels(picture.heightTwips));
+    document.addResource(QTextDocument::ImageResource, url, image);
+    document.addResource(QTextDocument::UserResource, KeptUrl(name), kept);
+    return name;
+}
+
+void InsertPictureRun(QTextCursor& cursor, const TRichPicture& picture, const QTextCharFormat& format) {
+    QTextImageFormat image;
+    image.merge(format);
+    image.setName(AddPictureResources(*cursor.document(), picture));
+    image.setWidth(TwipsToPixels(picture.widthTwips));
+    image.setHeight(TwipsToPixels(picture.heightTwips));
+    cursor.insertImage(image);
+}
+
 // The frame a block stands in directly.
 QTextFrame* FrameOf(const QTextBlock& block) { return QTextCursor(block).currentFrame(); }
 
@@ -299,29 +382,8 @@ private:
                 cursor.insertText(CursorText(run.text), QtCharFormat(run.format));
                 continue;
             }
-            const QString name = PictureName(run.picture->bytes);
-            if (name.isEmpty()) continue;
-            QTextImageFormat image;
-            image.merge(QtCharFormat(run.format));
-            image.setName(name);
-            image.setWidth(TwipsToPixels(run.picture->widthTwips));
-            image.setHeight(TwipsToPixels(run.picture->heightTwips));
-            cursor.insertImage(image);
+            InsertPictureRun(cursor, *run.picture, QtCharFormat(run.format));
         }
-    }
-
-    // The name of the picture's image resource, added once per image; empty when the
-    // bytes are no image Qt reads.
-    QString PictureName(const std::string& png) {
-        const QByteArray bytes(png.data(), static_cast<qsizetype>(png.size()));
-        const QString name = kPictureScheme + u':' +
-                             QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex());
-        const QUrl url(name);
-        if (document_.resource(QTextDocument::ImageResource, url).isValid()) return name;
-        QImage image;
-        if (!image.loadFromData(bytes, "PNG")) return {};
-        document_.addResource(QTextDocument::ImageResource, url, image);
-        return name;
     }
 
     // False when the table would have too many cells.
@@ -532,20 +594,26 @@ private:
         text_.paragraphs.push_back(std::move(p));
     }
 
+    // A picture of the report as it was read or pasted; an image of another document (a
+    // text edit's paste) as a PNG image.
     void Picture(const QTextImageFormat& format, const TRichCharFormat& charFormat, TRichParagraph& p) {
         const QImage image = Image(format.name());
         if (image.isNull()) return;
-        std::string& png = pngs_[format.name()];
-        if (png.empty()) {
-            QByteArray bytes;
-            QBuffer buffer(&bytes);
-            buffer.open(QIODevice::WriteOnly);
-            if (!image.save(&buffer, "PNG")) return;
-            png.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+        std::optional<TRichPicture> picture = KeptPicture(document_.resource(QTextDocument::UserResource, KeptUrl(format.name())));
+        if (!picture) {
+            std::string& png = pngs_[format.name()];
+            if (png.empty()) {
+                QByteArray bytes;
+                QBuffer buffer(&bytes);
+                buffer.open(QIODevice::WriteOnly);
+                if (!image.save(&buffer, "PNG")) return;
+                png.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+            }
+            picture = TRichPicture{png};
         }
-        const double width = format.width() > 0 ? format.width() : image.width();
-        const double height = format.height() > 0 ? format.height() : image.height();
-        p.runs.push_back({std::string(), charFormat, TRichPicture{png, PixelsToTwips(width), PixelsToTwips(height)}});
+        picture->widthTwips = PixelsToTwips(format.width() > 0 ? format.width() : image.width());
+        picture->heightTwips = PixelsToTwips(format.height() > 0 ? format.height() : image.height());
+        p.runs.push_back({std::string(), charFormat, std::move(picture)});
     }
 
     QImage Image(const QString& name) const {
@@ -616,6 +684,13 @@ void InsertRichText(QTextCursor& cursor, const TRichText& text) {
     cursor.beginEditBlock();
     cursor.removeSelectedText();
     TInserter(cursor).Insert(text);
+    cursor.endEditBlock();
+}
+
+void InsertPicture(QTextCursor& cursor, const TRichPicture& picture) {
+    cursor.beginEditBlock();
+    cursor.removeSelectedText();
+    InsertPictureRun(cursor, picture, cursor.charFormat());
     cursor.endEditBlock();
 }
 

@@ -8,6 +8,7 @@
 #include "report/rtf/RichTextWriter.h"
 #include "report/rtf/RtfReader.h"
 #include "tests/report/rtf/RichTextPrinting.h"
+#include "tests/report/rtf/TestMetafiles.h"
 #include "tests/report/rtf/TestPng.h"
 
 namespace bw {
@@ -246,6 +247,33 @@ TEST(RichTextWriter, PicturesKeepTheirImageAndShownSize) {
     const TRichText brokenBack = ReadBack(broken);
     ASSERT_EQ(brokenBack.paragraphs.size(), 1u);
     EXPECT_EQ(brokenBack.paragraphs[0].runs, (std::vector<TRichRun>{TextRun("ab", f)}));
+}
+
+TEST(RichTextWriter, JpegImagesAndMetafilesAreWrittenAsTheyWereRead) {
+    const TRichCharFormat f = Face("Arial", 10);
+    const std::string jpeg("\xFF\xD8\xFF\xE0\0\x10JFIF", 10);
+    const auto run = [&f](TRichPicture picture) { return TRichRun{std::string(), f, std::move(picture)}; };
+    TRichText text;
+    text.paragraphs.push_back(Para({TextRun("metafiles ", f),
+                                    run({EnhancedMetafile(), 1440, 720, TRichPictureKind::Emf, 2540, 1270, 0}),
+                                    run({WindowsMetafile(), 2000, 500, TRichPictureKind::Wmf, 2540, 1270, 8})}));
+    text.paragraphs.push_back(Para({run({jpeg, 120, 60, TRichPictureKind::Jpeg, 8, 4, 0}), TextRun(" after", f)}));
+    ExpectSameDocument(text);
+
+    // Readers without the newer picture kinds find the Windows metafile.
+    const std::string rtf = RichTextToRtf(text);
+    EXPECT_NE(rtf.find("{\\pict\\wmetafile8\\picw2540\\pich1270\\picwgoal2000\\pichgoal500"), std::string::npos) << rtf;
+
+    // A picture that did not give its own size gives the one it is shown at.
+    TRichText unsized;
+    unsized.paragraphs.push_back(Para({run({jpeg, 150, 75, TRichPictureKind::Jpeg}),
+                                       run({EnhancedMetafile(), 1440, 720, TRichPictureKind::Emf})}));
+    const TRichText back = ReadBack(unsized);
+    ASSERT_EQ(back.paragraphs.size(), 1u);
+    ASSERT_EQ(back.paragraphs[0].runs.size(), 2u);
+    EXPECT_EQ(back.paragraphs[0].runs[0].picture, (TRichPicture{jpeg, 150, 75, TRichPictureKind::Jpeg, 10, 5, 0}));
+    EXPECT_EQ(back.paragraphs[0].runs[1].picture,
+              (TRichPicture{EnhancedMetafile(), 1440, 720, TRichPictureKind::Emf, 2540, 1270, 0}));
 }
 
 TEST(RichTextWriter, AnEmptyDocumentIsAnRtfDocumentWithNoParagraphs) {

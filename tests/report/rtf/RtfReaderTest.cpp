@@ -9,6 +9,7 @@
 #include "report/rtf/RtfReader.h"
 #include "report/rtf/RtfWriter.h"
 #include "tests/report/rtf/RichTextPrinting.h"
+#include "tests/report/rtf/TestMetafiles.h"
 #include "tests/report/rtf/TestPng.h"
 
 namespace bw {
@@ -222,7 +223,7 @@ TEST(RtfReader, AWordProcessorsDocumentIsReadWithItsTablesAndSkipsWhatItCannotSh
             for (unsigned char c : RedPng()) hex += "0123456789abcdef"[c >> 4], hex += "0123456789abcdef"[c & 15];
             return hex.substr(0, 40) + "\r\n" + hex.substr(40);
         }() +
-        "}}{\\nonshppict{\\pict\\wmetafile8\\picw8\\pich4 0102}}{\\pict\\jpegblip ffd8ffe0}\\par\r\n}";
+        "}}{\\nonshppict{\\pict\\wmetafile8\\picw8\\pich4 0102}}{\\pict\\macpict 0102}\\par\r\n}";
     const TRichText text = Read(rtf);
 
     const TRichCharFormat calibri = Format("Calibri", 11);
@@ -479,6 +480,32 @@ TEST(RtfReader, OutOfRangeNumbersAndBadPicturesGiveASoundDocument) {
     EXPECT_GT(huge.widthTwips, 0);
     EXPECT_LE(huge.widthTwips, 1 << 20);
     EXPECT_EQ(huge.heightTwips, 1);
+}
+
+TEST(RtfReader, JpegImagesAndMetafilesAreKeptWithTheirOwnSizes) {
+    const std::string emf = EnhancedMetafile(), wmf = WindowsMetafile(), jpeg("\xFF\xD8\xFF\xE0\0\x10JFIF", 10);
+    const TRichText text = Read(
+        "{\\rtf1 a{\\*\\shppict{\\pict\\emfblip\\picw2540\\pich1270 " + HexOf(emf) +
+        "}}{\\nonshppict{\\pict\\wmetafile8\\picw2540\\pich1270 " + HexOf(wmf) +
+        "}} b{\\pict\\wmetafile8\\picw5080\\pich1270\\picwgoal1440\\pichgoal720\\picscalex50 " + HexOf(wmf) +
+        "}{\\pict\\jpegblip\\picw8\\pich4 " + HexOf(jpeg) + "}}");
+    const TRichCharFormat plain = Format("", 12);
+    // A metafile's own size is in hundredths of a millimetre, a JPEG image's in pixels
+    // at 96 an inch; the goal and scale win over it.
+    const std::vector<TRichRun> expected = {
+        TextRun("a", plain),
+        {"", plain, TRichPicture{emf, 1440, 1440 / 2, TRichPictureKind::Emf, 2540, 1270, 0}},
+        TextRun(" b", plain),
+        {"", plain, TRichPicture{wmf, 720, 720, TRichPictureKind::Wmf, 5080, 1270, 8}},
+        {"", plain, TRichPicture{jpeg, 8 * 15, 4 * 15, TRichPictureKind::Jpeg, 8, 4, 0}},
+    };
+    ASSERT_EQ(text.paragraphs.size(), 1u) << Plain(text);
+    EXPECT_EQ(text.paragraphs[0].runs, expected);
+
+    // Bytes not of the kind their word names are left out.
+    for (const std::string& pict : {"\\emfblip " + HexOf(wmf), "\\wmetafile8 " + HexOf(emf),
+                                    "\\jpegblip " + HexOf(RedPng()), "\\pngblip " + HexOf(jpeg)})
+        EXPECT_EQ(Plain(Read("{\\rtf1 a{\\pict" + pict + "}b}")), "ab") << pict;
 }
 
 TEST(RtfReader, APictureLargerThanTheLimitIsLeftOut) {

@@ -4,7 +4,9 @@
 // where a user expects them; plain-text reports read and written.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QImage>
+#include <QTextDocumentFragment>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -12,6 +14,7 @@
 #include <QTextList>
 #include <QTextTable>
 #include <QUrl>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -24,6 +27,8 @@
 #include "report/ui/DocumentRtf.h"
 #include "report/ui/RichTextDocument.h"
 #include "tests/report/rtf/RichTextPrinting.h"
+#include "tests/report/rtf/TestMetafiles.h"
+#include "tests/report/rtf/TestPng.h"
 #include "tests/support/OfficeConverter.h"
 #include "tests/support/QtTestApplication.h"
 
@@ -322,6 +327,62 @@ TEST_F(RichTextDocument, ADocumentReadFromRtfGivesItsParagraphsBack) {
         EXPECT_EQ(InsertRtf(at, bad), code) << bad;
         EXPECT_EQ(target.toPlainText(), text);
     }
+}
+
+// Pictures of every kind a file holds: an image Qt reads is shown as it is, a metafile as
+// a grey box of its size; each comes out of the document with its bytes as they went in,
+// also after it was copied within the report, and after a save and an open.
+TEST_F(RichTextDocument, PicturesOfEveryKindAreShownAndComeBackAsTheyWent) {
+    QByteArray jpegBytes;
+    QBuffer buffer(&jpegBytes);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(RedImage().save(&buffer, "JPEG"));
+    const std::string jpeg(jpegBytes.constData(), static_cast<std::size_t>(jpegBytes.size()));
+    TRichParagraph p;
+    TRichCharFormat face;
+    face.face = "DejaVu Sans";
+    face.pointSize = 10;
+    for (const TRichPicture& picture :
+         {TRichPicture{RedPng(), 240, 120}, TRichPicture{jpeg, 120, 60, TRichPictureKind::Jpeg, 8, 4, 0},
+          TRichPicture{EnhancedMetafile(), 1440, 720, TRichPictureKind::Emf, 2540, 1270, 0},
+          TRichPicture{WindowsMetafile(), 720, 1440, TRichPictureKind::Wmf, 1270, 2540, 8}})
+        p.runs.push_back({std::string(), face, picture});
+    TRichText text;
+    text.paragraphs.push_back(p);
+    SetRichText(source, text);
+
+    std::vector<QImage> shown;
+    for (auto it = source.begin().begin(); !it.atEnd(); ++it)
+        shown.push_back(source.resource(QTextDocument::ImageResource, QUrl(it.fragment().charFormat().toImageFormat().name()))
+                            .value<QImage>());
+    ASSERT_EQ(shown.size(), 4u);
+    EXPECT_EQ(shown[0].pixelColor(0, 0), QColor(Qt::red));
+    EXPECT_EQ(shown[1].size(), QSize(8, 4));
+    EXPECT_GT(shown[1].pixelColor(4, 2).red(), 200);
+    EXPECT_LT(shown[1].pixelColor(4, 2).green(), 60);
+    // The boxes are of the metafiles' shown sizes, framed and crossed.
+    const double twips = TwipsPerPixel();
+    EXPECT_EQ(shown[2].size(), QSize(std::lround(1440 / twips), std::lround(720 / twips)));
+    EXPECT_EQ(shown[3].size(), QSize(std::lround(720 / twips), std::lround(1440 / twips)));
+    for (const QImage& box : {shown[2], shown[3]}) {
+        EXPECT_EQ(box.pixelColor(0, box.height() / 2), QColor(0x80, 0x80, 0x80));
+        EXPECT_EQ(box.pixelColor(box.width() / 2, box.height() / 4), QColor(0xE8, 0xE8, 0xE8));
+    }
+    ASSERT_EQ(RichTextOfDocument(source).paragraphs, text.paragraphs);
+
+    // Copied through the edit's own rich text, as Copy and Paste move it.
+    QTextCursor all(&source);
+    all.select(QTextCursor::Document);
+    const QString html = all.selection().toHtml();
+    QTextCursor end(&source);
+    end.movePosition(QTextCursor::End);
+    end.insertFragment(QTextDocumentFragment::fromHtml(html, &source));
+    TRichText twice = text;
+    for (const TRichRun& run : p.runs) twice.paragraphs[0].runs.push_back(run);
+    EXPECT_EQ(RichTextOfDocument(source).paragraphs, twice.paragraphs);
+
+    ASSERT_EQ(SetRtf(target, RtfOfDocument(source)), rtfread::kOk);
+    EXPECT_EQ(RichTextOfDocument(target).paragraphs, twice.paragraphs);
 }
 
 // Numbered lists of another program's file, as its list table gives them: the edit shows
