@@ -5,7 +5,6 @@
 #include <QTextDocument>
 #include <QTextList>
 #include <fstream>
-#include <sstream>
 
 #include "report/rtf/RtfReader.h"
 #include "tests/journeys/ReportSteps.h"
@@ -59,21 +58,16 @@ TEST_F(ReportListsJourney, ANumberedListOpenedFromAFileCountsOnWhenEditedAndIsSa
     Settle();
     EXPECT_EQ(NumberOf("Wind load"), "3.");
 
-    const std::string saved = File("loads.rpt");
-    WhenOpens([&](QWidget& d) { AnswerFileDialog(d, saved); });
-    Menu({"File", "Save As..."});
-    ASSERT_TRUE(WaitUntil([this] { return PendingWindows() == 0; }));
-    std::ostringstream bytes;
-    bytes << std::ifstream(saved, std::ios::binary).rdbuf();
+    const std::string bytes = SaveReportAs(File("loads.rpt"));
     TRichText back;
-    ASSERT_EQ(ReadRtf(bytes.str(), back), rtfread::kOk);
-    ASSERT_EQ(back.paragraphs.size(), 6u) << bytes.str();
+    ASSERT_EQ(ReadRtf(bytes, back), rtfread::kOk);
+    ASSERT_EQ(back.paragraphs.size(), 6u) << bytes;
     const TRichListItem decimal{TRichNumbering::Decimal, 1, 0, 1, "", "."};
     for (const std::size_t i : {0u, 3u, 4u}) EXPECT_EQ(back.paragraphs[i].list, decimal) << "paragraph " << i;
     for (const std::size_t i : {1u, 2u}) EXPECT_EQ(back.paragraphs[i].list.numbering, TRichNumbering::LowerLetter);
     EXPECT_FALSE(back.paragraphs[5].list.IsItem());
     // A reader without lists shows the numbers from their stand-in texts.
-    EXPECT_NE(bytes.str().find("{\\listtext\\pard\\plain 3.\\tab}"), std::string::npos) << bytes.str();
+    EXPECT_NE(bytes.find("{\\listtext\\pard\\plain 3.\\tab}"), std::string::npos) << bytes;
     Quit();
 }
 

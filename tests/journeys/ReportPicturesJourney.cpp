@@ -9,7 +9,6 @@
 #include <QTextDocument>
 #include <QUrl>
 #include <fstream>
-#include <sstream>
 
 #include "report/rtf/RtfReader.h"
 #include "report/ui/RichTextDocument.h"
@@ -35,14 +34,11 @@ protected:
             }
         return pictures;
     }
+    // The report as File > Save As wrote it, read back.
     TRichText SavedAs(const std::string& path) {
-        WhenOpens([&](QWidget& d) { AnswerFileDialog(d, path); });
-        Menu({"File", "Save As..."});
-        EXPECT_TRUE(WaitUntil([this] { return PendingWindows() == 0; }));
-        std::ostringstream bytes;
-        bytes << std::ifstream(path, std::ios::binary).rdbuf();
+        const std::string bytes = SaveReportAs(path);
         TRichText saved;
-        EXPECT_EQ(ReadRtf(bytes.str(), saved), rtfread::kOk) << bytes.str().substr(0, 200);
+        EXPECT_EQ(ReadRtf(bytes, saved), rtfread::kOk) << bytes.substr(0, 200);
         return saved;
     }
     void Open(const std::string& path) {
