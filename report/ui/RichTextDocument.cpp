@@ -22,6 +22,7 @@
 
 #include "platform/SystemInfo.h"
 #include "report/ui/ReportFormats.h"
+#include "report/ui/WindowsMetafileImage.h"
 
 namespace bw {
 
@@ -205,14 +206,16 @@ void ReadBlockFormat(const QTextBlock& block, const QTextDocument& document, TRi
 
 bool IsEmpty(const QTextBlock& block) { return block.length() <= 1; }
 
-// A picture of this program's drawing stands for one Qt cannot show (a metafile): a grey
-// box of its size with a cross, in pixels at most this long a side (the image format
-// scales it to the picture's size).
-constexpr int kMaxPlaceholderPixels = 2048;
+// A picture is drawn at its shown size in pixels, at most this long a side (the image
+// format scales it to the picture's size).
+constexpr int kMaxDrawnPixels = 2048;
 
-QImage Placeholder(double width, double height) {
-    const auto side = [](double pixels) { return std::clamp(static_cast<int>(std::lround(pixels)), 1, kMaxPlaceholderPixels); };
-    QImage image(side(width), side(height), QImage::Format_RGB32);
+int DrawnPixels(int twips) { return std::clamp(static_cast<int>(std::lround(TwipsToPixels(twips))), 1, kMaxDrawnPixels); }
+
+// What stands for a picture nothing here draws (an enhanced metafile, or bytes its
+// renderer refused): a grey box of its size with a cross.
+QImage Placeholder(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
     image.fill(QColor(0xE8, 0xE8, 0xE8));
     QPainter painter(&image);
     painter.setPen(QColor(0x80, 0x80, 0x80));
@@ -223,12 +226,16 @@ QImage Placeholder(double width, double height) {
     return image;
 }
 
-const char* QtImageFormat(TRichPictureKind kind) {
-    switch (kind) {
-        case TRichPictureKind::Png: return "PNG";
-        case TRichPictureKind::Jpeg: return "JPEG";
-        default: return nullptr;
+QImage PictureImage(const TRichPicture& picture, const QByteArray& bytes) {
+    const int width = DrawnPixels(picture.widthTwips), height = DrawnPixels(picture.heightTwips);
+    QImage image;
+    switch (picture.kind) {
+        case TRichPictureKind::Png: image.loadFromData(bytes, "PNG"); break;
+        case TRichPictureKind::Jpeg: image.loadFromData(bytes, "JPEG"); break;
+        case TRichPictureKind::Wmf: image = WindowsMetafileImage(picture.bytes, width, height); break;
+        case TRichPictureKind::Emf: break;
     }
+    return image.isNull() ? Placeholder(width, height) : image;
 }
 
 // What a picture keeps beside its image, as a resource of the document: its kind, own
@@ -262,18 +269,14 @@ std::optional<TRichPicture> KeptPicture(const QVariant& resource) {
 // bytes, or a placeholder of its size, and what it keeps to be written again.
 QString AddPictureResources(QTextDocument& document, const TRichPicture& picture) {
     const QVariant kept = KeptResource(picture);
+    const QByteArray bytes = kept.toList()[4].toByteArray();
     const QByteArray identity = QByteArray::number(static_cast<int>(picture.kind)) + ' ' +
                                 QByteArray::number(picture.sourceWidth) + ' ' + QByteArray::number(picture.sourceHeight) +
-                                ' ' + QByteArray::number(picture.mappingMode) + ' ' + kept.toList()[4].toByteArray();
+                                ' ' + QByteArray::number(picture.mappingMode) + ' ' + bytes;
     const QString name = kPictureScheme + u':' +
                          QString::fromLatin1(QCryptographicHash::hash(identity, QCryptographicHash::Sha1).toHex());
-    const QUrl url(name);
     if (document.resource(QTextDocument::UserResource, KeptUrl(name)).isValid()) return name;
-    QImage image;
-    const QByteArray bytes = kept.toList()[4].toByteArray();
-    if (const char* format = QtImageFormat(picture.kind); !format || !image.loadFromData(bytes, format))
-        image = Placeholder(TwipsToPixels(picture.widthTwips), TwipsToPixels(picture.heightTwips));
-    document.addResource(QTextDocument::ImageResource, url, image);
+    document.addResource(QTextDocument::ImageResource, QUrl(name), PictureImage(picture, bytes));
     document.addResource(QTextDocument::UserResource, KeptUrl(name), kept);
     return name;
 }

@@ -1,7 +1,8 @@
 // Pictures in the Report window as a user meets them: a picture copied in another program
 // is pasted with Edit > Paste, saved with File > Save As and is there again, the same
-// pixels, when the report is opened; a word processor's file with metafile pictures
-// shows a box of each one's size and saves them back byte for byte.
+// pixels, when the report is opened; a word processor's file with metafile pictures shows
+// its Windows metafile drawn, its enhanced metafile as a box of its size, and saves both
+// back byte for byte.
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
@@ -88,8 +89,8 @@ TEST_F(ReportPicturesJourney, APastedPictureIsSavedAndOpensAgain) {
     Quit();
 }
 
-TEST_F(ReportPicturesJourney, AWordProcessorsMetafilesAreShownAsBoxesAndSavedBack) {
-    const std::string emf = EnhancedMetafile(), wmf = WindowsMetafile();
+TEST_F(ReportPicturesJourney, AWordProcessorsMetafilesAreShownAndSavedBack) {
+    const std::string emf = EnhancedMetafile(), wmf = RedWindowsMetafile();
     const std::string path = File("drawing.rtf");
     std::ofstream(path, std::ios::binary)
         << "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Detail {\\*\\shppict{\\pict\\emfblip\\picw2540\\pich1270 "
@@ -105,8 +106,10 @@ TEST_F(ReportPicturesJourney, AWordProcessorsMetafilesAreShownAsBoxesAndSavedBac
     EXPECT_NEAR(pictures[0].second.width(), perInch, 0.5);
     EXPECT_NEAR(pictures[0].second.height(), perInch / 2, 0.5);
     EXPECT_NEAR(pictures[1].second.width(), perInch / 2, 0.5);
-    EXPECT_EQ(pictures[0].first.pixelColor(0, 0), QColor(0x80, 0x80, 0x80)) << "a framed box";
-    Keep(Picture(Report()), "report-metafile-boxes");
+    EXPECT_EQ(pictures[0].first.pixelColor(0, 0), QColor(0x80, 0x80, 0x80)) << "the enhanced metafile: a framed box";
+    const QImage& drawn = pictures[1].first;
+    EXPECT_EQ(drawn.pixelColor(drawn.width() / 2, drawn.height() / 2), QColor(Qt::red)) << "the Windows metafile drawn";
+    Keep(Picture(Report()), "report-metafiles");
 
     const TRichText saved = SavedAs(File("drawing.rpt"));
     ASSERT_EQ(saved.paragraphs.size(), 1u);

@@ -47,6 +47,33 @@ inline std::string WindowsMetafile() {
     return wmf;
 }
 
+// A Windows metafile of a red rectangle filling a window 100 by 50 units (no outline).
+inline std::string RedWindowsMetafile() {
+    using test_metafiles::Put;
+    std::string records;
+    const auto record = [&records](uint32_t function, std::initializer_list<uint32_t> words) {
+        Put(records, 3 + static_cast<uint32_t>(words.size()), 4);
+        Put(records, function, 2);
+        for (uint32_t w : words) Put(records, w, 2);
+    };
+    record(0x0103, {8});                   // the anisotropic mapping mode
+    record(0x020B, {0, 0});                // window origin
+    record(0x020C, {50, 100});             // window extent, y then x
+    record(0x02FA, {5, 0, 0, 0, 0});       // a null pen
+    record(0x012D, {0});
+    record(0x02FC, {0, 0x00FF, 0, 0});     // a solid red brush
+    record(0x012D, {1});
+    record(0x041B, {50, 100, 0, 0});       // the rectangle: bottom, right, top, left
+    record(0x0000, {});
+    std::string wmf;
+    for (uint32_t v : {1u, 9u, 0x300u}) Put(wmf, v, 2);
+    Put(wmf, static_cast<uint32_t>(18 + records.size()) / 2, 4);
+    Put(wmf, 2, 2);  // objects
+    Put(wmf, 5, 4);  // the longest record, in words
+    Put(wmf, 0, 2);
+    return wmf + records;
+}
+
 // The same metafile as a placeable file, its box 1440 x 720 units of 1440 an inch.
 inline std::string PlaceableMetafile() {
     using test_metafiles::Put;

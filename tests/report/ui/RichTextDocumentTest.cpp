@@ -345,7 +345,7 @@ TEST_F(RichTextDocument, PicturesOfEveryKindAreShownAndComeBackAsTheyWent) {
     for (const TRichPicture& picture :
          {TRichPicture{RedPng(), 240, 120}, TRichPicture{jpeg, 120, 60, TRichPictureKind::Jpeg, 8, 4, 0},
           TRichPicture{EnhancedMetafile(), 1440, 720, TRichPictureKind::Emf, 2540, 1270, 0},
-          TRichPicture{WindowsMetafile(), 720, 1440, TRichPictureKind::Wmf, 1270, 2540, 8}})
+          TRichPicture{RedWindowsMetafile(), 1500, 750, TRichPictureKind::Wmf, 2646, 1323, 8}})
         p.runs.push_back({std::string(), face, picture});
     TRichText text;
     text.paragraphs.push_back(p);
@@ -360,14 +360,17 @@ TEST_F(RichTextDocument, PicturesOfEveryKindAreShownAndComeBackAsTheyWent) {
     EXPECT_EQ(shown[1].size(), QSize(8, 4));
     EXPECT_GT(shown[1].pixelColor(4, 2).red(), 200);
     EXPECT_LT(shown[1].pixelColor(4, 2).green(), 60);
-    // The boxes are of the metafiles' shown sizes, framed and crossed.
+    // The enhanced metafile is a box of its shown size, framed and crossed; the Windows
+    // metafile is drawn at its shown size.
     const double twips = TwipsPerPixel();
-    EXPECT_EQ(shown[2].size(), QSize(std::lround(1440 / twips), std::lround(720 / twips)));
-    EXPECT_EQ(shown[3].size(), QSize(std::lround(720 / twips), std::lround(1440 / twips)));
-    for (const QImage& box : {shown[2], shown[3]}) {
-        EXPECT_EQ(box.pixelColor(0, box.height() / 2), QColor(0x80, 0x80, 0x80));
-        EXPECT_EQ(box.pixelColor(box.width() / 2, box.height() / 4), QColor(0xE8, 0xE8, 0xE8));
-    }
+    const QImage& box = shown[2];
+    EXPECT_EQ(box.size(), QSize(std::lround(1440 / twips), std::lround(720 / twips)));
+    EXPECT_EQ(box.pixelColor(0, box.height() / 2), QColor(0x80, 0x80, 0x80));
+    EXPECT_EQ(box.pixelColor(box.width() / 2, box.height() / 4), QColor(0xE8, 0xE8, 0xE8));
+    const QImage& drawn = shown[3];
+    EXPECT_EQ(drawn.size(), QSize(std::lround(1500 / twips), std::lround(750 / twips)));
+    for (const QPoint at : {QPoint(drawn.width() / 2, drawn.height() / 2), QPoint(3, 3)})
+        EXPECT_EQ(drawn.pixelColor(at), QColor(Qt::red)) << at.x() << "," << at.y();
     ASSERT_EQ(RichTextOfDocument(source).paragraphs, text.paragraphs);
 
     // Copied through the edit's own rich text, as Copy and Paste move it.
