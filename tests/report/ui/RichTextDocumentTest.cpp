@@ -388,6 +388,30 @@ TEST_F(RichTextDocument, PicturesOfEveryKindAreShownAndComeBackAsTheyWent) {
     EXPECT_EQ(RichTextOfDocument(target).paragraphs, twice.paragraphs);
 }
 
+// The kept pictures as a word processor reads the saved report: each at its shown size.
+TEST_F(RichTextDocument, AWordProcessorReadsTheSavedPictures) {
+    if (!test::OfficeIsInstalled())
+        GTEST_SKIP() << "soffice (LibreOffice) is not installed: the pictures are not read back";
+    TRichParagraph p;
+    for (const TRichPicture& picture :
+         {TRichPicture{EnhancedMetafile(), 1440, 720, TRichPictureKind::Emf, 2540, 1270, 0},
+          TRichPicture{RedWindowsMetafile(), 1500, 750, TRichPictureKind::Wmf, 2646, 1323, 8}})
+        p.runs.push_back({std::string(), TRichCharFormat{}, picture});
+    TRichText text;
+    text.paragraphs.push_back(p);
+    SetRichText(source, text);
+    const auto file =
+        std::filesystem::temp_directory_path() / ("bw-saved-pictures-" + std::to_string(::getpid()) + ".rtf");
+    {
+        const std::string rtf = RtfOfDocument(source);
+        std::ofstream(file, std::ios::binary).write(rtf.data(), static_cast<std::streamsize>(rtf.size()));
+    }
+    const std::string html = test::ConvertWithOffice(file, "html").value_or("");
+    for (const char* size : {"width=\"96\" height=\"48\"", "width=\"100\" height=\"50\""})
+        EXPECT_NE(html.find(size), std::string::npos) << size << "\n" << html;
+    std::filesystem::remove(file);
+}
+
 // Numbered lists of another program's file, as its list table gives them: the edit shows
 // each item's number in its style, counts a new item on, and the saved report keeps the
 // lists, which a word processor then numbers as the edit did.
