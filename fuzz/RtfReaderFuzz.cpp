@@ -27,9 +27,11 @@ bool Sound(const TRichRun& run) {
     if (run.format.pointSize < 1 || run.format.pointSize > 1638) return false;
     if (!run.picture) return true;
     const TRichPicture& p = *run.picture;
-    return run.text.empty() && p.bytes.size() >= 8 && p.bytes.size() <= rtfread::kMaxPictureBytes &&
-           IsPictureOfKind(p.bytes, p.kind) && p.widthTwips >= 1 && p.heightTwips >= 1 &&
-           p.widthTwips <= 1 << 20 && p.heightTwips <= 1 << 20;
+    constexpr int kLimit = 1 << 20;
+    return run.text.empty() && p.bytes.size() <= rtfread::kMaxPictureBytes && IsPictureOfKind(p.bytes, p.kind) &&
+           p.sourceWidth >= 0 && p.sourceWidth <= kLimit && p.sourceHeight >= 0 && p.sourceHeight <= kLimit &&
+           p.mappingMode >= 0 && p.mappingMode <= 8 && p.widthTwips >= 1 && p.heightTwips >= 1 &&
+           p.widthTwips <= kLimit && p.heightTwips <= kLimit;
 }
 
 bool Sound(const TRichParagraph& p) {

@@ -132,8 +132,8 @@ enum class TWord {
     // Breaks, tables and special characters.
     Par, Line, Tab, Page, Section, Cell, Row, RowDefaults, CellRight, Character,
     // Font and colour tables, pictures.
-    FontCharset, FontCodePage, Red, Green, Blue, PngBlip, JpegBlip, EmfBlip, WindowsMetafile, OtherBlip, PictureWidth, PictureHeight, GoalWidth,
-    GoalHeight, ScaleX, ScaleY,
+    FontCharset, FontCodePage, Red, Green, Blue, PngBlip, JpegBlip, EmfBlip, WindowsMetafile, OtherBlip,
+    PictureWidth, PictureHeight, GoalWidth, GoalHeight, ScaleX, ScaleY,
 };
 
 struct TWordInfo {
@@ -278,8 +278,7 @@ const std::unordered_map<std::string_view, TWordInfo>& Words() {
             {"picscaley", TWord::ScaleY},
         };
         for (const auto& [name, word] : plain) w.emplace(name, TWordInfo{word});
-        for (std::string_view blip : {"pmmetafile", "macpict", "dibitmap",
-                                      "wbitmap"})
+        for (std::string_view blip : {"pmmetafile", "macpict", "dibitmap", "wbitmap"})
             w.emplace(blip, TWordInfo{TWord::OtherBlip});
         for (std::string_view underline :
              {"ul", "uld", "uldash", "uldashd", "uldashdd", "uldb", "ulhwave", "ulldash", "ulth", "ulthd", "ulthdash",
