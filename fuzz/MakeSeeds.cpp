@@ -24,10 +24,12 @@
 #include "model/loads/LoadLibrary.h"
 #include "model/loads/TimeHistoryCases.h"
 #include "model/records/NamedSet.h"
+#include "report/rtf/RichTextWriter.h"
 #include "report/rtf/RtfWriter.h"
 #include "sections/SectionLibraryStartup.h"
 #include "sections/SectionOutline.h"
 #include "sections/SectionQueries.h"
+#include "tests/report/rtf/TestMetafiles.h"
 #include "tests/report/rtf/TestPng.h"
 #include "views/ModelSymbols.h"
 
@@ -278,9 +280,9 @@ public:
     // Runs of stored symbols as a section library holds its icons: the section shapes at
     // 12 pixels, the arrows at 16, and one of each size with a hot spot on the far edge.
     // RTF documents as the report writer and the generator write them: a report with
-    // every character format, a picture and a page break, and a document of the
-    // generator's other groups (style sheet, header and footer, fields, bullets, tab
-    // stops, a table row, a frame and drawing objects).
+    // every character format, a picture and a page break, pictures of the kinds kept as
+    // they came, and a document of the generator's other groups (style sheet, header and
+    // footer, fields, bullets, tab stops, a table row, a frame and drawing objects).
     void RtfDocuments() {
         const std::string png = RedPng();
         TRtfWriter writer([&png](const TgmPicture&) { return png; });
@@ -310,6 +312,20 @@ public:
         // The window saves the document without the block's final zero.
         if (!bytes.empty()) bytes.pop_back();
         Check(fuzz::WriteFile(File("rtf_reader", "report.rtf"), bytes.data(), bytes.size()), "report.rtf");
+
+        // Pictures kept as they came: a JPEG image, an enhanced and a Windows metafile.
+        TRichParagraph kept;
+        for (TRichPicture picture :
+             {TRichPicture{std::string("\xFF\xD8\xFF\xE0\0\x10JFIF", 10), 120, 60, TRichPictureKind::Jpeg, 8, 4, 0},
+              TRichPicture{EnhancedMetafile(), 1440, 720, TRichPictureKind::Emf, 2540, 1270, 0},
+              TRichPicture{RedWindowsMetafile(), 1500, 750, TRichPictureKind::Wmf, 2646, 1323, 8}})
+            kept.runs.push_back({std::string(), TRichCharFormat{}, std::move(picture)});
+        TRichText pictures;
+        pictures.paragraphs.push_back(std::move(kept));
+        const std::string keptRtf = RichTextToRtf(pictures);
+        Check(!keptRtf.empty() && fuzz::WriteFile(File("rtf_reader", "pictures.rtf"),
+                                                       reinterpret_cast<const uint8_t*>(keptRtf.data()), keptRtf.size()),
+              "pictures.rtf");
 
         auto doc = RcgOpen();
         TRcgDocument* d = doc.get();

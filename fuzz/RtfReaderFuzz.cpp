@@ -1,12 +1,13 @@
 // Every input is read as an RTF document, as the Report window opens a file. A document
-// read must hold only valid UTF-8 text, sizes in their ranges and PNG pictures within the
-// limit; a document refused must leave the one read into untouched.
+// read must hold only valid UTF-8 text, sizes in their ranges and pictures of their kind
+// within the limit; a document refused must leave the one read into untouched.
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
 #include "core/strings/StringHelpers.h"
 #include "fuzz/FuzzSupport.h"
+#include "report/rtf/PictureBytes.h"
 #include "report/rtf/RtfReader.h"
 
 using namespace bw;
@@ -26,9 +27,11 @@ bool Sound(const TRichRun& run) {
     if (run.format.pointSize < 1 || run.format.pointSize > 1638) return false;
     if (!run.picture) return true;
     const TRichPicture& p = *run.picture;
-    return run.text.empty() && p.png.size() >= 8 && p.png.size() <= rtfread::kMaxPictureBytes &&
-           p.png.compare(0, 4, "\x89PNG") == 0 && p.widthTwips >= 1 && p.heightTwips >= 1 &&
-           p.widthTwips <= 1 << 20 && p.heightTwips <= 1 << 20;
+    constexpr int kLimit = 1 << 20;
+    return run.text.empty() && p.bytes.size() <= rtfread::kMaxPictureBytes && IsPictureOfKind(p.bytes, p.kind) &&
+           p.sourceWidth >= 0 && p.sourceWidth <= kLimit && p.sourceHeight >= 0 && p.sourceHeight <= kLimit &&
+           p.mappingMode >= 0 && p.mappingMode <= 8 && p.widthTwips >= 1 && p.heightTwips >= 1 &&
+           p.widthTwips <= kLimit && p.heightTwips <= kLimit;
 }
 
 bool Sound(const TRichParagraph& p) {

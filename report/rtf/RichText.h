@@ -25,11 +25,18 @@ struct TRichCharFormat {
     friend bool operator==(const TRichCharFormat&, const TRichCharFormat&) = default;
 };
 
-// A PNG image and the size it is shown at.
+// A picture's bytes and the size it is shown at. Other kinds than PNG also keep their
+// own size (\picw and \pich as read: pixels of a JPEG image, hundredths of a millimetre
+// of a metafile; 0 when not given) and a Windows metafile its mapping mode, to be written
+// again as they came.
 struct TRichPicture {
-    std::string png;
+    std::string bytes;
     int widthTwips = 0;
     int heightTwips = 0;
+    TRichPictureKind kind = TRichPictureKind::Png;
+    int sourceWidth = 0;
+    int sourceHeight = 0;
+    int mappingMode = 0;
     friend bool operator==(const TRichPicture&, const TRichPicture&) = default;
 };
 
@@ -62,8 +69,25 @@ struct TRichCellPlace {
     friend bool operator==(const TRichCellPlace&, const TRichCellPlace&) = default;
 };
 
-// The room a list item's bullet takes before the text, in twips.
+// The room a list item's bullet or number takes before the text, in twips.
 constexpr int kBulletHang = 360;
+
+enum class TRichNumbering { None, Bullet, Decimal, UpperLetter, LowerLetter, UpperRoman, LowerRoman };
+
+// A paragraph's place in a bulleted or numbered list. Items of the same list number
+// (counted through the document from 1) and level count on from one another; `start` is
+// the number of the list's first item at that level, and the number is shown between
+// `before` and `after` ("(" and ")", or "" and ".").
+struct TRichListItem {
+    TRichNumbering numbering = TRichNumbering::None;
+    int list = 0;
+    int level = 0;  // from 0
+    int start = 1;
+    std::string before;
+    std::string after;
+    bool IsItem() const { return numbering != TRichNumbering::None; }
+    friend bool operator==(const TRichListItem&, const TRichListItem&) = default;
+};
 
 struct TRichParagraph {
     TRichAlignment alignment = TRichAlignment::Left;
@@ -74,9 +98,9 @@ struct TRichParagraph {
     int spaceAfter = 0;
     std::vector<TRichTabStop> tabs;
     bool pageBreakBefore = false;
-    // A bulleted list item: its first line begins with the bullet, and the text follows
-    // kBulletHang after the bullet's place.
-    bool bullet = false;
+    // A list item: its first line begins with the bullet or number, and the text follows
+    // kBulletHang after its place.
+    TRichListItem list;
     TRichCellPlace cell;
     std::vector<TRichRun> runs;
     friend bool operator==(const TRichParagraph&, const TRichParagraph&) = default;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string_view>
 
@@ -92,6 +93,21 @@ void PictureAxis(uint32_t pixels, int twips, int& dpi, int& shown) {
     }
 }
 
+// The style word of a list level (\\levelnfc).
+int LevelStyle(TRichNumbering numbering) {
+    switch (numbering) {
+        case TRichNumbering::UpperRoman: return 1;
+        case TRichNumbering::LowerRoman: return 2;
+        case TRichNumbering::UpperLetter: return 3;
+        case TRichNumbering::LowerLetter: return 4;
+        default: return 0;
+    }
+}
+
+bool IsNumbered(const TRichListItem& item) {
+    return item.IsItem() && item.numbering != TRichNumbering::Bullet;
+}
+
 class TRichTextRtf {
 public:
     explicit TRichTextRtf(TFontFamilyLookup fontFamily) : doc_(RcgOpen(std::move(fontFamily))) {}
@@ -101,6 +117,7 @@ public:
         Check(RcgInitSect(doc_.get()));
         Check(RcgBeginSectText(doc_.get()));
         const auto& paragraphs = text.paragraphs;
+        Lists(paragraphs);
         for (std::size_t i = 0; i < paragraphs.size() && ok_;) {
             if (paragraphs[i].cell.row > 0) {
                 i = Row(paragraphs, i);
@@ -143,7 +160,10 @@ private:
             Check(RcgParaSpace(doc, given(p.spaceBefore), given(p.spaceAfter), -1));
         for (const TRichTabStop& tab : p.tabs)
             Check(RcgParaTabStop(doc, TabKind(tab.kind), tab.position, TabLeader(tab.leader)));
-        if (p.bullet) Bullet();
+        if (p.list.numbering == TRichNumbering::Bullet)
+            Bullet();
+        else if (IsNumbered(p.list))
+            ListItem(p.list);
         for (const TRichRun& run : p.runs) {
             CharFormat(run.format);
             if (run.picture)
@@ -171,6 +191,43 @@ private:
         Check(RcgInsertText(doc, kBulletCode));
         Check(RcgEndGroup(doc));
         Check(RcgEndGroup(doc));
+    }
+
+    // The list table: a list for each list of the text's numbered items, with the style
+    // of each level its first item there gives.
+    void Lists(const std::vector<TRichParagraph>& paragraphs) {
+        std::map<int, TRcgList> lists;
+        std::map<int, std::vector<bool>> given;
+        for (const TRichParagraph& p : paragraphs) {
+            const TRichListItem& item = p.list;
+            if (!IsNumbered(item) || item.level < 0 || item.level >= 9) continue;
+            const auto level = static_cast<std::size_t>(item.level);
+            TRcgList& list = lists[item.list];
+            std::vector<bool>& known = given[item.list];
+            if (list.levels.size() <= level) {
+                list.levels.resize(level + 1, TRcgListLevel{0, 1, "", "."});
+                known.resize(level + 1, false);
+            }
+            if (known[level]) continue;
+            known[level] = true;
+            list.levels[level] = {LevelStyle(item.numbering), item.start, ToWindows1252(item.before),
+                                  ToWindows1252(item.after)};
+        }
+        for (auto& [number, list] : lists) listNumbers_[number] = RcgAddList(doc_.get(), std::move(list));
+    }
+
+    // A numbered item: its list and level, and the number it shows as text for readers
+    // without lists. A deeper level counts from its start again after an item above it.
+    void ListItem(const TRichListItem& item) {
+        const auto found = listNumbers_.find(item.list);
+        if (found == listNumbers_.end()) return;
+        auto& counts = counts_[item.list];
+        counts.erase(counts.upper_bound(item.level), counts.end());
+        const auto [count, first] = counts.try_emplace(item.level, item.start);
+        if (!first) ++count->second;
+        const std::string number =
+            item.before + ListNumberText(item.numbering, count->second) + item.after;
+        Check(RcgParaListItem(doc_.get(), found->second, item.level, ToWindows1252(number)));
     }
 
     // The font-table index of a face the document already uses.
@@ -274,9 +331,11 @@ private:
         Check(RcgInsertText(doc_.get(), "?"));
     }
 
-    // A picture the generator refuses (not a PNG image) is left out of the document.
+    // A picture the generator refuses (a PNG image's header not one) is left out of the
+    // document.
     void Picture(const TRichPicture& picture) {
-        const std::string& png = picture.png;
+        if (picture.kind != TRichPictureKind::Png) return KeptPicture(picture);
+        const std::string& png = picture.bytes;
         const bool header = png.size() >= 24;
         int dpiX = 0, dpiY = 0, width = 0, height = 0;
         PictureAxis(header ? Be32(png, 16) : 0, picture.widthTwips, dpiX, width);
@@ -284,13 +343,54 @@ private:
         if (!RcgPastePng(doc_.get(), png, dpiX, dpiY, width, height)) RcgClearError(doc_.get());
     }
 
+    // Written as it was read; a size it did not give of its own is the one it is shown
+    // at (a JPEG image at 96 pixels per inch).
+    void KeptPicture(const TRichPicture& picture) {
+        const bool image = picture.kind == TRichPictureKind::Jpeg;
+        const auto own = [image](int given, int twips) {
+            return given > 0 ? given : static_cast<int>(int64_t{twips} * (image ? kScreenDpi : 2540) / 1440);
+        };
+        if (!RcgPasteKeptPicture(doc_.get(), picture.kind, picture.bytes, own(picture.sourceWidth, picture.widthTwips),
+                                 own(picture.sourceHeight, picture.heightTwips), picture.mappingMode, picture.widthTwips,
+                                 picture.heightTwips))
+            RcgClearError(doc_.get());
+    }
+
     std::unique_ptr<TRcgDocument> doc_;
+    std::map<int, int> listNumbers_;             // the text's list -> the list table's
+    std::map<int, std::map<int, int>> counts_;   // the text's list -> level -> its last number
     // The character format in force; at first the reader's default.
     std::optional<TRichCharFormat> current_ = TRichCharFormat{};
     bool ok_ = true;
 };
 
 }  // namespace
+
+std::string ListNumberText(TRichNumbering numbering, int number) {
+    const bool upper = numbering == TRichNumbering::UpperLetter || numbering == TRichNumbering::UpperRoman;
+    const bool letters = numbering == TRichNumbering::UpperLetter || numbering == TRichNumbering::LowerLetter;
+    const bool roman = numbering == TRichNumbering::UpperRoman || numbering == TRichNumbering::LowerRoman;
+    if (letters && number > 0) {
+        // A, ..., Z, AA, AB, ...
+        std::string text;
+        for (int n = number; n > 0; n = (n - 1) / 26) text.insert(text.begin(), static_cast<char>((upper ? 'A' : 'a') + (n - 1) % 26));
+        return text;
+    }
+    if (roman && number > 0 && number < 4000) {
+        static constexpr std::pair<int, const char*> kNumerals[] = {{1000, "m"}, {900, "cm"}, {500, "d"}, {400, "cd"},
+                                                                   {100, "c"},  {90, "xc"},  {50, "l"},  {40, "xl"},
+                                                                   {10, "x"},   {9, "ix"},   {5, "v"},   {4, "iv"},
+                                                                   {1, "i"}};
+        std::string text;
+        int n = number;
+        for (const auto& [value, numeral] : kNumerals)
+            for (; n >= value; n -= value) text += numeral;
+        if (upper)
+            for (char& c : text) c = static_cast<char>(c - 'a' + 'A');
+        return text;
+    }
+    return std::to_string(number);
+}
 
 std::string RichTextToRtf(const TRichText& text, TFontFamilyLookup fontFamily) {
     return TRichTextRtf(std::move(fontFamily)).Write(text);

@@ -68,6 +68,68 @@ void AppendFaceName(std::string& rtf, const std::string& face) {
     }
 }
 
+constexpr std::size_t kListLevels = 9;
+// A list level's hang, in twips; each level stands two of them in from the one above.
+constexpr int kLevelIndentStep = 360;
+
+// A text of a list level: characters (each one byte) with braces and backslashes escaped.
+void AppendLevelText(std::string& rtf, const std::string& text) {
+    for (char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\\' || c == '{' || c == '}') {
+            rtf += '\\';
+            rtf += c;
+        } else if (byte >= 0x80 || c == ';') {
+            char hex[5];
+            std::snprintf(hex, sizeof hex, "\\'%02x", byte);
+            rtf += hex;
+        } else if (byte >= 0x20) {
+            rtf += c;
+        }
+    }
+}
+
+std::string HexByte(std::size_t value) {
+    char hex[5];
+    std::snprintf(hex, sizeof hex, "\\'%02x", static_cast<unsigned>(value & 0xFF));
+    return hex;
+}
+
+// The list table and the list override table: list n has id n and override number n.
+void AppendListTables(std::string& rtf, const std::vector<TRcgList>& lists) {
+    if (lists.empty()) return;
+    const auto printable = [](const std::string& text) {
+        std::string kept;
+        for (char c : text)
+            if (static_cast<unsigned char>(c) >= 0x20) kept += c;
+        return kept.substr(0, 32);
+    };
+    rtf += "{\\*\\listtable";
+    for (std::size_t n = 1; n <= lists.size(); ++n) {
+        rtf += "\r\n{\\list\\listtemplateid" + std::to_string(n);
+        const auto& levels = lists[n - 1].levels;
+        for (std::size_t level = 0; level < kListLevels; ++level) {
+            const TRcgListLevel shown = level < levels.size() ? levels[level] : TRcgListLevel{0, 1, "", "."};
+            const std::string before = printable(shown.before), after = printable(shown.after);
+            const std::string style = std::to_string(shown.style);
+            rtf += "\r\n{\\listlevel\\levelnfc" + style + "\\levelnfcn" + style +
+                   "\\leveljc0\\leveljcn0\\levelfollow0\\levelstartat" + std::to_string(std::max(shown.start, 0)) +
+                   "{\\leveltext" + HexByte(before.size() + 1 + after.size());
+            AppendLevelText(rtf, before);
+            rtf += HexByte(level);
+            AppendLevelText(rtf, after);
+            rtf += ";}{\\levelnumbers" + HexByte(before.size() + 1) + ";}";
+            const std::string indent = std::to_string(kLevelIndentStep * 2 * static_cast<int>(level + 1));
+            rtf += "\\fi-" + std::to_string(kLevelIndentStep) + "\\li" + indent + "\\lin" + indent + "}";
+        }
+        rtf += "{\\listname ;}\\listid" + std::to_string(n) + "}";
+    }
+    rtf += "}\r\n{\\*\\listoverridetable";
+    for (std::size_t n = 1; n <= lists.size(); ++n)
+        rtf += "{\\listoverride\\listid" + std::to_string(n) + "\\listoverridecount0\\ls" + std::to_string(n) + "}";
+    rtf += "}";
+}
+
 std::string DocumentText(const TRcgDocument& doc) {
     std::string rtf = "{\\rtf1 ";
     if (!doc.fonts.empty()) {
@@ -90,6 +152,7 @@ std::string DocumentText(const TRcgDocument& doc) {
         }
         rtf += "}";
     }
+    AppendListTables(rtf, doc.lists);
     rtf += doc.out.body;
     rtf += doc.out.line;
     rtf.append(static_cast<std::size_t>(std::max(doc.out.depth, 0)) + 1, '}');
@@ -374,6 +437,30 @@ int RcgParaBullet(TRcgDocument* doc, int bullet, int kind, int level, int start,
         CloseGroup(out);
     }
     CloseGroup(out);
+    return 1;
+}
+
+int RcgAddList(TRcgDocument* doc, TRcgList list) {
+    if (!doc) return 0;
+    if (list.levels.size() > kListLevels) list.levels.resize(kListLevels);
+    doc->lists.push_back(std::move(list));
+    return static_cast<int>(doc->lists.size());
+}
+
+int RcgParaListItem(TRcgDocument* doc, int list, int level, const std::string& numberText) {
+    if (!doc || !Admits(*doc, kFormatRule, "RcgParaListItem")) return 0;
+    if (list < 1 || list > static_cast<int>(doc->lists.size()) || level < 0 || level >= static_cast<int>(kListLevels))
+        return 0;
+    TRtfOutput& out = doc->out;
+    OpenGroup(out);
+    WriteWord(out, "listtext");
+    WriteWord(out, "pard");
+    WriteWord(out, "plain");
+    WriteText(out, numberText);
+    WriteWord(out, "tab");
+    CloseGroup(out);
+    WriteWord(out, "ls", list);
+    WriteWord(out, "ilvl", level);
     return 1;
 }
 

@@ -73,10 +73,27 @@ struct TRcgFontEntry {
     std::string face;  // at most 31 bytes
 };
 
+// A level of a list of the document's list table: the style of its numbers (\\levelnfc:
+// 0 decimal, 1 and 2 upper and lower roman, 3 and 4 upper and lower letters), its first
+// number and the texts before and after the number (Windows-1252).
+struct TRcgListLevel {
+    int style = 0;
+    int start = 1;
+    std::string before;
+    std::string after;
+};
+
+// A list of the list table, of up to nine levels; the levels it does not give are
+// decimal.
+struct TRcgList {
+    std::vector<TRcgListLevel> levels;
+};
+
 class TRcgDocument {
 public:
     std::vector<TColorRef> colours;
     std::vector<TRcgFontEntry> fonts;
+    std::vector<TRcgList> lists;
     TRtfOutput out;
     // Paragraph border spacing inside frames; no call sets it.
     int frameBorderSpacing = 0;
@@ -140,6 +157,11 @@ int RcgParaShadeColor(TRcgDocument* doc, int percent, TColorRef colour);
 int RcgParaBullet(TRcgDocument* doc, int bullet, int kind, int level, int start, const std::string& textBefore,
                   const std::string& textAfter, int flags);
 int RcgParaTabStop(TRcgDocument* doc, int kind, int position, int leader);
+// A list for the list table; answers its number, from 1, that paragraphs name it by.
+int RcgAddList(TRcgDocument* doc, TRcgList list);
+// The paragraph an item of the list at a level (from 0), after the text that readers
+// without lists show in place of its number (Windows-1252; a tab follows it).
+int RcgParaListItem(TRcgDocument* doc, int list, int level, const std::string& numberText);
 
 // Text and fields.
 int RcgInsertText(TRcgDocument* doc, const std::string& text);
@@ -185,6 +207,14 @@ int RcgDrawLine(TRcgDocument* doc, int pageRelative, int x1, int y1, int x2, int
 // at `dpiX` x `dpiY` pixels per inch; width and height are the display size, 0 for the
 // natural size.
 int RcgPastePng(TRcgDocument* doc, const std::string& png, int dpiX, int dpiY, int width, int height);
+// How a picture's bytes are encoded: an image file's, or a metafile's records (enhanced
+// or Windows), which are kept to be written again though this program draws none.
+enum class TRichPictureKind { Png, Jpeg, Emf, Wmf };
+// A picture written as another program gave it: its bytes, their own size (\picw and
+// \pich: pixels of an image, hundredths of a millimetre of a metafile), a Windows
+// metafile's mapping mode, and its display size in twips.
+int RcgPasteKeptPicture(TRcgDocument* doc, TRichPictureKind kind, const std::string& bytes, int ownWidth,
+                        int ownHeight, int mappingMode, int width, int height);
 // A bitmap file or a placeable metafile file embedded, or, when linked, a field that
 // links the file.
 int RcgInsertPictFile(TRcgDocument* doc, const std::string& fileName, int width, int height, int linked);

@@ -445,6 +445,41 @@ int RcgPastePng(TRcgDocument* doc, const std::string& png, int dpiX, int dpiY, i
     return 1;
 }
 
+int RcgPasteKeptPicture(TRcgDocument* doc, TRichPictureKind kind, const std::string& bytes, int ownWidth,
+                        int ownHeight, int mappingMode, int width, int height) {
+    if (!doc || !Admits(*doc, kFormatRule, "RcgPasteKeptPicture")) return 0;
+    if (bytes.empty() || ownWidth < 0 || ownHeight < 0 || width <= 0 || height <= 0 || mappingMode < 0)
+        return Fail(*doc, kErrPictureFormat, "RcgPasteKeptPicture");
+    TRtfOutput& out = doc->out;
+    FlushLine(out);
+    // A Windows metafile is the \pict every reader knows; the other kinds are in the
+    // group that readers without them pass over.
+    const bool blip = kind != TRichPictureKind::Wmf;
+    if (blip) {
+        OpenGroup(out);
+        WriteWord(out, "*");
+        WriteWord(out, "shppict");
+    }
+    OpenGroup(out);
+    WriteWord(out, "pict");
+    switch (kind) {
+        case TRichPictureKind::Png: WriteWord(out, "pngblip"); break;
+        case TRichPictureKind::Jpeg: WriteWord(out, "jpegblip"); break;
+        case TRichPictureKind::Emf: WriteWord(out, "emfblip"); break;
+        case TRichPictureKind::Wmf: WriteWord(out, "wmetafile", mappingMode); break;
+    }
+    WriteWord(out, "picw", ownWidth);
+    WriteWord(out, "pich", ownHeight);
+    WriteWord(out, "picwgoal", width);
+    WriteWord(out, "pichgoal", height);
+    WriteHexData(out, bytes);
+    CloseGroup(out);
+    if (blip) CloseGroup(out);
+    FlushLine(out);
+    doc->atParagraphStart = false;
+    return 1;
+}
+
 int RcgInsertPictFile(TRcgDocument* doc, const std::string& fileName, int width, int height, int linked) {
     if (!doc || !Admits(*doc, kFormatRule, "RcgInsertPictFile")) return 0;
     if (linked) return InsertLinkedPicture(*doc, fileName, width, height);

@@ -4,13 +4,16 @@
 #include <cctype>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 #include "core/files/Windows1252.h"
 #include "core/strings/StringHelpers.h"
 #include "core/strings/StringLists.h"
 #include "report/SymbolFont.h"
+#include "report/rtf/PictureBytes.h"
 #include "report/rtf/RtfCodePages.h"
 #include "resources/StringIds.h"
 
@@ -32,6 +35,8 @@ constexpr std::size_t kMaxFonts = 4096;
 constexpr std::size_t kMaxColours = 4096;
 constexpr std::size_t kMaxTabs = 64;
 constexpr std::size_t kMaxLists = 4096;
+// A list of the list table has this many levels at most.
+constexpr std::size_t kMaxListLevels = 9;
 constexpr std::size_t kMaxCells = 256;
 constexpr std::size_t kMaxFaceBytes = 256;
 constexpr int kMaxFallback = 16;
@@ -40,8 +45,12 @@ constexpr std::size_t kMaxWordLetters = 32;
 // A picture without a goal size is taken at 96 pixels per inch.
 constexpr int kTwipsPerPixel = 15;
 
-// Numbering: a paragraph's numbering group, whose words say whether it is bulleted.
-enum class TDest { Body, FontTable, ColourTable, Picture, Numbering, Skip };
+// Numbering: a paragraph's numbering group, whose words say how it is bulleted or
+// numbered. ListTable: the list table or the list override table.
+enum class TDest { Body, FontTable, ColourTable, Picture, Numbering, ListTable, Skip };
+
+// Which text of a numbering group or list level the bytes are.
+enum class TNumberText { None, Before, After, LevelText };
 
 struct TParagraphState {
     TRichAlignment alignment = TRichAlignment::Left;
@@ -51,8 +60,9 @@ struct TParagraphState {
     TRichTabStop nextTab;  // the kind and leader words before a tab position
     bool pageBreakBefore = false;
     bool inTable = false;
-    bool bullet = false;  // the numbering group made it a bulleted item
-    int listOverride = 0;  // of a list of the document's list table; 0 for none
+    TRichListItem numbered;  // what the paragraph's numbering group made it
+    int listOverride = 0;    // of a list of the document's list table; 0 for none
+    int listLevel = 0;
 };
 
 // What a group saves and restores.
@@ -64,6 +74,7 @@ struct TState {
     int fallbackCount = 1;
     // In the text that stands for a list item's bullet or number.
     bool listText = false;
+    TNumberText numberText = TNumberText::None;
     TParagraphState paragraph;
 };
 
@@ -74,13 +85,23 @@ struct TFontEntry {
 
 // The picture being read.
 struct TPictureState {
-    bool png = false;
+    std::optional<TRichPictureKind> kind;  // none: a kind that is not kept
+    int mappingMode = 0;
     bool refused = false;
     int nibble = -1;
     std::string bytes;
-    int pixelsWide = 0, pixelsHigh = 0;
+    int ownWide = 0, ownHigh = 0;  // \picw and \pich, as given
     int goalWide = 0, goalHigh = 0;
     int scaleX = 100, scaleY = 100;
+};
+
+// A level of a list of the list table: its number's style, first number and the
+// level text, a length byte, then the characters, with bytes 0 to 8 standing for the
+// numbers of the levels.
+struct TListLevel {
+    TRichNumbering numbering = TRichNumbering::Decimal;
+    int start = 1;
+    std::string text;
 };
 
 // The font-table entry being read.
@@ -93,7 +114,11 @@ struct TFontDraft {
 
 enum class TWord {
     // Destinations.
-    FontTable, ColourTable, Picture, SkipGroup, Readable, Numbering, ListText,
+    FontTable, ColourTable, Picture, SkipGroup, Readable, Numbering, ListText, ListTable,
+    // Numbering groups and the list table.
+    NumberLevelBody, NumberLevel, NumberStart, NumberDecimal, NumberUpperLetter, NumberLowerLetter,
+    NumberUpperRoman, NumberLowerRoman, NumberTextBefore, NumberTextAfter, List, ListId, ListLevelDef, LevelStyle,
+    LevelStart, LevelText, ListOverrideDef, ListLevelNumber,
     // The document.
     Ansi, Mac, Pc, Pca, AnsiCodePage, DefaultFont, PaperWidth, PaperHeight, MarginLeft, MarginRight, MarginTop,
     MarginBottom, Landscape, Binary,
@@ -107,8 +132,8 @@ enum class TWord {
     // Breaks, tables and special characters.
     Par, Line, Tab, Page, Section, Cell, Row, RowDefaults, CellRight, Character,
     // Font and colour tables, pictures.
-    FontCharset, FontCodePage, Red, Green, Blue, PngBlip, OtherBlip, PictureWidth, PictureHeight, GoalWidth,
-    GoalHeight, ScaleX, ScaleY,
+    FontCharset, FontCodePage, Red, Green, Blue, PngBlip, JpegBlip, EmfBlip, WindowsMetafile, OtherBlip,
+    PictureWidth, PictureHeight, GoalWidth, GoalHeight, ScaleX, ScaleY,
 };
 
 struct TWordInfo {
@@ -122,8 +147,8 @@ const std::unordered_map<std::string_view, TWordInfo>& Words() {
         for (std::string_view skip :
              {"stylesheet", "info", "header", "headerl", "headerr", "headerf", "footer", "footerl", "footerr",
               "footerf", "fldinst", "footnote", "nonshppict", "xe", "tc", "txe", "rxe", "ftnsep", "ftnsepc", "ftncn",
-              "aftnsep", "aftnsepc", "aftncn", "annotation", "atnid", "atnauthor", "pnseclvl", "listtable",
-              "listoverridetable", "revtbl", "rsidtbl", "filetbl", "objdata", "objclass", "themedata",
+              "aftnsep", "aftnsepc", "aftncn", "annotation", "atnid", "atnauthor", "pnseclvl", "levelnumbers",
+              "listname", "listpicture", "revtbl", "rsidtbl", "filetbl", "objdata", "objclass", "themedata",
               "colorschememapping", "latentstyles", "datastore", "generator", "xmlnstbl", "mmathPr", "shpinst",
               "pgdsctbl", "template", "userprops", "docvar", "bkmkstart", "bkmkend", "picprop", "blipuid", "do"})
             w.emplace(skip, TWordInfo{TWord::SkipGroup});
@@ -201,7 +226,31 @@ const std::unordered_map<std::string_view, TWordInfo>& Words() {
             {"intbl", TWord::InTable},
             {"pn", TWord::Numbering},
             {"pnlvlblt", TWord::BulletLevel},
+            {"pnlvlbody", TWord::NumberLevelBody},
+            {"pnlvl", TWord::NumberLevel},
+            {"pnstart", TWord::NumberStart},
+            {"pndec", TWord::NumberDecimal},
+            {"pncard", TWord::NumberDecimal},
+            {"pnord", TWord::NumberDecimal},
+            {"pnordt", TWord::NumberDecimal},
+            {"pnucltr", TWord::NumberUpperLetter},
+            {"pnlcltr", TWord::NumberLowerLetter},
+            {"pnucrm", TWord::NumberUpperRoman},
+            {"pnlcrm", TWord::NumberLowerRoman},
+            {"pntxtb", TWord::NumberTextBefore},
+            {"pntxta", TWord::NumberTextAfter},
+            {"listtable", TWord::ListTable},
+            {"listoverridetable", TWord::ListTable},
+            {"list", TWord::List},
+            {"listid", TWord::ListId},
+            {"listlevel", TWord::ListLevelDef},
+            {"levelnfc", TWord::LevelStyle},
+            {"levelnfcn", TWord::LevelStyle},
+            {"levelstartat", TWord::LevelStart},
+            {"leveltext", TWord::LevelText},
+            {"listoverride", TWord::ListOverrideDef},
             {"ls", TWord::ListOverride},
+            {"ilvl", TWord::ListLevelNumber},
             {"par", TWord::Par},
             {"line", TWord::Line},
             {"tab", TWord::Tab},
@@ -218,6 +267,9 @@ const std::unordered_map<std::string_view, TWordInfo>& Words() {
             {"green", TWord::Green},
             {"blue", TWord::Blue},
             {"pngblip", TWord::PngBlip},
+            {"jpegblip", TWord::JpegBlip},
+            {"emfblip", TWord::EmfBlip},
+            {"wmetafile", TWord::WindowsMetafile},
             {"picw", TWord::PictureWidth},
             {"pich", TWord::PictureHeight},
             {"picwgoal", TWord::GoalWidth},
@@ -226,8 +278,7 @@ const std::unordered_map<std::string_view, TWordInfo>& Words() {
             {"picscaley", TWord::ScaleY},
         };
         for (const auto& [name, word] : plain) w.emplace(name, TWordInfo{word});
-        for (std::string_view blip : {"jpegblip", "emfblip", "wmetafile", "pmmetafile", "macpict", "dibitmap",
-                                      "wbitmap"})
+        for (std::string_view blip : {"pmmetafile", "macpict", "dibitmap", "wbitmap"})
             w.emplace(blip, TWordInfo{TWord::OtherBlip});
         for (std::string_view underline :
              {"ul", "uld", "uldash", "uldashd", "uldashdd", "uldb", "ulhwave", "ulldash", "ulth", "ulthd", "ulthdash",
@@ -278,11 +329,6 @@ int HexValue(char c) {
     return -1;
 }
 
-bool IsPng(const std::string& bytes) {
-    static constexpr char kSignature[] = "\x89PNG\r\n\x1a\n";
-    return bytes.size() >= 8 && bytes.compare(0, 8, kSignature, 8) == 0;
-}
-
 class TReader {
 public:
     explicit TReader(std::string_view rtf) : in_(rtf) {}
@@ -329,6 +375,11 @@ private:
             return;
         }
         if (pictureDepth_ == stack_.size()) EndPicture();
+        // A last paragraph without its mark ends in the formats the document gave it.
+        if (stack_.size() == 1 && state_.dest == TDest::Body && (!runs_.empty() || !listText_.empty()))
+            EndParagraph(false);
+        if (listDepth_ == stack_.size()) EndListDraft();
+        if (overrideDepth_ == stack_.size()) EndOverrideDraft();
         state_ = std::move(stack_.back());
         stack_.pop_back();
         if (stack_.empty()) closed_ = true;
@@ -444,8 +495,9 @@ private:
     void Byte(unsigned char b, bool escaped = false) {
         if (starPending_) Star();
         switch (state_.dest) {
-            case TDest::Skip:
-            case TDest::Numbering: return;
+            case TDest::Skip: return;
+            case TDest::Numbering:
+            case TDest::ListTable: NumberTextByte(b); return;
             case TDest::Picture: PictureDigit(b); return;
             case TDest::ColourTable:
                 if (b == ';') EndColourEntry();
@@ -536,7 +588,8 @@ private:
             case TDest::FontTable: return FontTableWord(info.word, value);
             case TDest::ColourTable: return ColourTableWord(info.word, value);
             case TDest::Picture: return PictureWord(info.word, value);
-            case TDest::Numbering: return NumberingWord(info.word);
+            case TDest::Numbering: return NumberingWord(info.word, hasValue, value);
+            case TDest::ListTable: return ListTableWord(info.word, value);
             case TDest::Body: break;
         }
         const bool on = !hasValue || value != 0;
@@ -568,6 +621,10 @@ private:
                 numberingOwner_ = stack_.size() - 1;
                 return;
             case TWord::ListOverride: paragraph.listOverride = Clamp(value, 0, INT32_MAX); return;
+            case TWord::ListLevelNumber:
+                paragraph.listLevel = Clamp(value, 0, static_cast<int>(kMaxListLevels) - 1);
+                return;
+            case TWord::ListTable: state_.dest = TDest::ListTable; return;
             case TWord::Ansi: codePage_ = 1252; return;
             case TWord::Mac: codePage_ = 10000; return;
             case TWord::Pc: codePage_ = 437; return;
@@ -656,11 +713,169 @@ private:
         }
     }
 
-    // A numbering group's words: a bullet level makes its paragraph a bulleted item (a
-    // numbered one keeps the text that shows its number).
-    void NumberingWord(TWord word) {
-        if (word == TWord::BulletLevel && numberingOwner_ < stack_.size())
-            stack_[numberingOwner_].paragraph.bullet = true;
+    // A numbering group's words make its paragraph a bulleted or numbered item.
+    void NumberingWord(TWord word, bool hasValue, long long value) {
+        if (numberingOwner_ >= stack_.size()) return;
+        TRichListItem& item = stack_[numberingOwner_].paragraph.numbered;
+        const auto numbered = [&](TRichNumbering numbering) {
+            if (item.numbering != TRichNumbering::Bullet) item.numbering = numbering;
+        };
+        switch (word) {
+            case TWord::BulletLevel: item.numbering = TRichNumbering::Bullet; return;
+            case TWord::NumberLevelBody:
+                item.level = 0;
+                if (!item.IsItem()) item.numbering = TRichNumbering::Decimal;
+                return;
+            case TWord::NumberLevel:
+                item.level = Clamp((hasValue ? value : 1) - 1, 0, static_cast<int>(kMaxListLevels) - 1);
+                if (!item.IsItem()) item.numbering = TRichNumbering::Decimal;
+                return;
+            case TWord::NumberStart: item.start = Clamp(value, 0, INT16_MAX); return;
+            case TWord::NumberDecimal: return numbered(TRichNumbering::Decimal);
+            case TWord::NumberUpperLetter: return numbered(TRichNumbering::UpperLetter);
+            case TWord::NumberLowerLetter: return numbered(TRichNumbering::LowerLetter);
+            case TWord::NumberUpperRoman: return numbered(TRichNumbering::UpperRoman);
+            case TWord::NumberLowerRoman: return numbered(TRichNumbering::LowerRoman);
+            case TWord::NumberTextBefore: state_.numberText = TNumberText::Before; return;
+            case TWord::NumberTextAfter: state_.numberText = TNumberText::After; return;
+            default: return;
+        }
+    }
+
+    // The list table's and the list override table's words.
+    void ListTableWord(TWord word, long long value) {
+        const int number = Clamp(value, INT32_MIN, INT32_MAX);
+        switch (word) {
+            case TWord::SkipGroup: state_.dest = TDest::Skip; return;
+            case TWord::List:
+                listDraft_ = {};
+                listDepth_ = stack_.size();
+                return;
+            case TWord::ListOverrideDef:
+                overrideDraft_ = {};
+                overrideDepth_ = stack_.size();
+                return;
+            case TWord::ListId:
+                if (overrideDepth_ > 0)
+                    overrideDraft_.listId = number;
+                else if (listDepth_ > 0)
+                    listDraft_.id = number;
+                return;
+            case TWord::ListOverride:
+                if (overrideDepth_ > 0) overrideDraft_.override = number;
+                return;
+            case TWord::ListLevelDef:
+                if (listDepth_ > 0 && listDraft_.levels.size() < kMaxListLevels) listDraft_.levels.emplace_back();
+                return;
+            case TWord::LevelStyle:
+                if (!listDraft_.levels.empty()) listDraft_.levels.back().numbering = LevelNumbering(number);
+                return;
+            case TWord::LevelStart:
+                if (!listDraft_.levels.empty()) listDraft_.levels.back().start = Clamp(value, 0, INT16_MAX);
+                return;
+            case TWord::LevelText:
+                if (!listDraft_.levels.empty()) {
+                    listDraft_.levels.back().text.clear();
+                    state_.numberText = TNumberText::LevelText;
+                }
+                return;
+            default: return;
+        }
+    }
+
+    // The style of a list level's numbers (\levelnfc).
+    static TRichNumbering LevelNumbering(int style) {
+        switch (style) {
+            case 1: return TRichNumbering::UpperRoman;
+            case 2: return TRichNumbering::LowerRoman;
+            case 3: return TRichNumbering::UpperLetter;
+            case 4: return TRichNumbering::LowerLetter;
+            case 23: return TRichNumbering::Bullet;
+            case 255: return TRichNumbering::None;
+            default: return TRichNumbering::Decimal;
+        }
+    }
+
+    // A byte of a numbering group's text before or after the number, or of a list
+    // level's text.
+    void NumberTextByte(unsigned char b) {
+        constexpr std::size_t kMaxNumberText = 64;
+        std::string* text = nullptr;
+        if (state_.numberText == TNumberText::LevelText && !listDraft_.levels.empty())
+            text = &listDraft_.levels.back().text;
+        else if (numberingOwner_ < stack_.size() && state_.dest == TDest::Numbering) {
+            TRichListItem& item = stack_[numberingOwner_].paragraph.numbered;
+            if (state_.numberText == TNumberText::Before) text = &item.before;
+            if (state_.numberText == TNumberText::After) text = &item.after;
+        }
+        if (!text || text->size() >= kMaxNumberText) return;
+        // A level's text keeps its raw bytes: its length and the level numbers are bytes.
+        if (state_.numberText == TNumberText::LevelText || b < 0x80) {
+            if (state_.numberText == TNumberText::LevelText || b >= 0x20) text->push_back(static_cast<char>(b));
+            return;
+        }
+        AppendChar(*text, CodePageCharacter(codePage_, b));
+    }
+
+    void EndListDraft() {
+        listDepth_ = 0;
+        if (lists_.size() < kMaxLists || lists_.contains(listDraft_.id)) lists_[listDraft_.id] = std::move(listDraft_.levels);
+        listDraft_ = {};
+    }
+
+    void EndOverrideDraft() {
+        overrideDepth_ = 0;
+        if (overrides_.size() < kMaxLists || overrides_.contains(overrideDraft_.override))
+            overrides_[overrideDraft_.override] = overrideDraft_.listId;
+        overrideDraft_ = {};
+    }
+
+    // The list item of a paragraph of the list table's list `listOverride`, at `level`;
+    // no item when the table does not describe it.
+    TRichListItem ListTableItem(int listOverride, int level) {
+        TRichListItem item;
+        const auto found = overrides_.find(listOverride);
+        if (listOverride <= 0 || found == overrides_.end()) return item;
+        const auto list = lists_.find(found->second);
+        if (list == lists_.end() || static_cast<std::size_t>(level) >= list->second.size()) return item;
+        const TListLevel& def = list->second[static_cast<std::size_t>(level)];
+        item.numbering = def.numbering;
+        item.level = level;
+        item.start = def.start;
+        LevelTextParts(def.text, item.before, item.after);
+        item.list = DocumentList(listOverride);
+        return item;
+    }
+
+    // The text before the first level number and after the last one of a level text.
+    void LevelTextParts(const std::string& text, std::string& before, std::string& after) const {
+        if (text.empty()) return;
+        const std::size_t length = std::min<std::size_t>(static_cast<unsigned char>(text[0]), text.size() - 1);
+        const std::string_view shown = std::string_view(text).substr(1, length);
+        const auto isNumber = [](char c) { return static_cast<unsigned char>(c) < kMaxListLevels; };
+        const auto first = std::find_if(shown.begin(), shown.end(), isNumber);
+        if (first == shown.end()) return;
+        const auto last = std::find_if(shown.rbegin(), shown.rend(), isNumber).base();
+        const auto decoded = [this](std::string_view bytes) {
+            std::string utf8;
+            for (const char c : bytes) {
+                const auto b = static_cast<unsigned char>(c);
+                if (b >= 0x80)
+                    AppendChar(utf8, CodePageCharacter(codePage_, b));
+                else if (b >= 0x20)
+                    utf8.push_back(c);
+            }
+            return utf8;
+        };
+        before = decoded(std::string_view(shown.begin(), first));
+        after = decoded(std::string_view(last, shown.end()));
+    }
+
+    // The document's number of a list of the list override table.
+    int DocumentList(int listOverride) {
+        const auto [at, added] = documentLists_.try_emplace(listOverride, 0);
+        if (added) at->second = ++listCount_;
+        return at->second;
     }
 
     // Whether a list item's stand-in text is a bullet: one bullet-like character before
@@ -685,11 +900,41 @@ private:
         return found != bulletLists_.end() && found->second;
     }
 
+    // What the paragraph's list words make it: an item of a list of the list table, of
+    // the numbering group, or of a list whose stand-in texts are bullets.
+    TRichListItem ParagraphListItem(const TParagraphState& state) {
+        TRichListItem item = NumberedListItem(state);
+        // A bullet is a bullet: it shows no number, and its list is the items beside it.
+        if (item.numbering == TRichNumbering::Bullet) item = {TRichNumbering::Bullet};
+        return item;
+    }
+
+    TRichListItem NumberedListItem(const TParagraphState& state) {
+        const TRichListItem previous = std::exchange(previousNumbered_, {});
+        TRichListItem item = ListTableItem(state.listOverride, state.listLevel);
+        if (item.IsItem()) return item;
+        if (state.numbered.IsItem()) {
+            item = state.numbered;
+            // A numbering group's item goes on with the list of the paragraph before it
+            // when that was one too, at another level or in the same style.
+            const bool goesOn =
+                previous.IsItem() && (previous.level != item.level || previous.numbering == item.numbering);
+            item.list = goesOn ? previous.list : ++listCount_;
+            previousNumbered_ = item;
+            return item;
+        }
+        if (ListBullet(state.listOverride)) {
+            item.numbering = TRichNumbering::Bullet;
+            item.list = DocumentList(state.listOverride);
+        }
+        return item;
+    }
+
     void EndParagraph(bool cellEnd) {
         FlushLoneSurrogate();
         const TParagraphState& state = state_.paragraph;
         TRichParagraph p;
-        p.bullet = state.bullet || ListBullet(state.listOverride);
+        p.list = ParagraphListItem(state);
         p.alignment = state.alignment;
         p.leftIndent = state.leftIndent;
         p.rightIndent = state.rightIndent;
@@ -703,8 +948,8 @@ private:
             p.cell = {row_, cell_, index < cellRights_.size() ? cellRights_[index] : 0};
         }
         if (cellEnd && cell_ < INT32_MAX) ++cell_;
-        // A bulleted item's bullet is its format, not its text.
-        if (!p.bullet && !listText_.empty()) {
+        // A list item's bullet or number is its format, not its text.
+        if (!p.list.IsItem() && !listText_.empty()) {
             for (TRichRun& run : runs_) AppendRun(listText_, std::move(run));
             runs_ = std::move(listText_);
         }
@@ -759,14 +1004,19 @@ private:
     }
 
     void PictureWord(TWord word, long long value) {
-        const int pixels = Clamp(value, 0, 32767);
         const int twips = Clamp(value, 0, kMaxTwips);
         const int scale = Clamp(value, 1, 10000);
         switch (word) {
-            case TWord::PngBlip: picture_.png = true; return;
-            case TWord::OtherBlip: picture_.png = false; return;
-            case TWord::PictureWidth: picture_.pixelsWide = pixels; return;
-            case TWord::PictureHeight: picture_.pixelsHigh = pixels; return;
+            case TWord::PngBlip: picture_.kind = TRichPictureKind::Png; return;
+            case TWord::JpegBlip: picture_.kind = TRichPictureKind::Jpeg; return;
+            case TWord::EmfBlip: picture_.kind = TRichPictureKind::Emf; return;
+            case TWord::WindowsMetafile:
+                picture_.kind = TRichPictureKind::Wmf;
+                picture_.mappingMode = Clamp(value, 0, 8);
+                return;
+            case TWord::OtherBlip: picture_.kind.reset(); return;
+            case TWord::PictureWidth: picture_.ownWide = twips; return;
+            case TWord::PictureHeight: picture_.ownHigh = twips; return;
             case TWord::GoalWidth: picture_.goalWide = twips; return;
             case TWord::GoalHeight: picture_.goalHigh = twips; return;
             case TWord::ScaleX: picture_.scaleX = scale; return;
@@ -778,8 +1028,8 @@ private:
     void PictureDigit(unsigned char b) {
         if (picture_.refused || b == ' ' || b == '\t') return;
         const int digit = HexValue(static_cast<char>(b));
-        // Only a PNG image's data is kept; any other picture's is passed over.
-        if (!picture_.png) return;
+        // Only the data of a kind kept is read; any other picture's is passed over.
+        if (!picture_.kind) return;
         if (digit < 0) {
             picture_.refused = true;
             return;
@@ -797,8 +1047,12 @@ private:
         picture_.nibble = -1;
     }
 
-    static int ShownSize(int goal, int pixels, int scale) {
-        const long long natural = goal > 0 ? goal : static_cast<long long>(pixels) * kTwipsPerPixel;
+    // The size shown: the goal, else the picture's own size (\picw or \pich: pixels of
+    // an image, hundredths of a millimetre of a metafile), scaled.
+    static int ShownSize(int goal, int own, bool metafile, int scale) {
+        const long long natural = goal > 0   ? goal
+                                  : metafile ? static_cast<long long>(own) * 1440 / 2540
+                                             : static_cast<long long>(own) * kTwipsPerPixel;
         return Clamp(natural * scale / 100, 1, kMaxTwips);
     }
 
@@ -806,12 +1060,23 @@ private:
         pictureDepth_ = 0;
         TPictureState picture = std::move(picture_);
         picture_ = {};
-        if (!picture.png || picture.refused || picture.nibble >= 0 || !IsPng(picture.bytes)) return;
+        if (!picture.kind || picture.refused || picture.nibble >= 0 || !IsPictureOfKind(picture.bytes, *picture.kind))
+            return;
         // The picture is in the document's text, in the group around the \pict.
         const TDest dest = stack_.empty() ? TDest::Skip : stack_.back().dest;
         if (dest != TDest::Body) return;
-        TRichPicture shown{std::move(picture.bytes), ShownSize(picture.goalWide, picture.pixelsWide, picture.scaleX),
-                           ShownSize(picture.goalHigh, picture.pixelsHigh, picture.scaleY)};
+        const TRichPictureKind kind = *picture.kind;
+        const bool metafile = kind == TRichPictureKind::Emf || kind == TRichPictureKind::Wmf;
+        TRichPicture shown{std::move(picture.bytes),
+                           ShownSize(picture.goalWide, picture.ownWide, metafile, picture.scaleX),
+                           ShownSize(picture.goalHigh, picture.ownHigh, metafile, picture.scaleY),
+                           kind};
+        // A PNG image's header gives its size when it is written again; the others keep theirs.
+        if (kind != TRichPictureKind::Png) {
+            shown.sourceWidth = picture.ownWide;
+            shown.sourceHeight = picture.ownHigh;
+        }
+        if (kind == TRichPictureKind::Wmf) shown.mappingMode = picture.mappingMode;
         runs_.push_back({std::string(), stack_.back().format, std::move(shown)});
     }
 
@@ -840,7 +1105,25 @@ private:
     std::vector<TRichRun> runs_;
     std::vector<TRichRun> listText_;  // the paragraph's stand-in for its bullet or number
     std::size_t numberingOwner_ = 0;
-    std::map<int, bool> bulletLists_;  // list number -> its items are bulleted  // the group whose paragraph the numbering group describes
+    std::map<int, bool> bulletLists_;  // list number -> its items are bulleted
+    // The list table: lists by their id, and the lists of the override numbers that
+    // paragraphs name.
+    struct {
+        int id = 0;
+        std::vector<TListLevel> levels;
+    } listDraft_;
+    struct {
+        int listId = 0;
+        int override = 0;
+    } overrideDraft_;
+    std::size_t listDepth_ = 0, overrideDepth_ = 0;
+    std::map<int, std::vector<TListLevel>> lists_;
+    std::map<int, int> overrides_;
+    // The document's list numbers: of the override numbers, and of the lists of
+    // numbering groups.
+    std::map<int, int> documentLists_;
+    int listCount_ = 0;
+    TRichListItem previousNumbered_;  // the paragraph before, when a numbering group's item
     bool pendingPageBreak_ = false;
     int row_ = 1;
     int cell_ = 1;

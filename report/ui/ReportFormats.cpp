@@ -91,8 +91,8 @@ TParaFormat ParaFormatOf(const QTextBlockFormat& block) {
 
 }  // namespace
 
-double TwipsToPixels(int twips) { return twips / kTwipsPerPixel; }
-int PixelsToTwips(double pixels) { return static_cast<int>(std::lround(pixels * kTwipsPerPixel)); }
+double TwipsToPixels(int twips) { return twips / TwipsPerPixel(); }
+int PixelsToTwips(double pixels) { return static_cast<int>(std::lround(pixels * TwipsPerPixel())); }
 
 int CharOffsetTwips(const QTextCharFormat& format) {
     if (format.hasProperty(kCharOffsetTwips)) return format.intProperty(kCharOffsetTwips);

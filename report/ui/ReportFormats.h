@@ -33,8 +33,13 @@ constexpr int All = 0x7f;
 constexpr int kCharOffsetTwips = QTextFormat::UserProperty + 1;
 // The character set of the face the format bar chose: Qt's text keeps none of its own.
 constexpr int kCharSetProperty = QTextFormat::UserProperty + 2;
+// A numbered list's level in its document (from 0) and the number of its first item,
+// which Qt's list format does not keep.
+constexpr int kListLevelProperty = QTextFormat::UserProperty + 3;
+constexpr int kListStartProperty = QTextFormat::UserProperty + 4;
 
-// A report view's indents and tab stops are kept in pixels of a 96 dpi page.
+// A report view's indents and tab stops are kept in pixels of the screen's logical
+// resolution (TwipsPerPixel).
 double TwipsToPixels(int twips);
 int PixelsToTwips(double pixels);
 

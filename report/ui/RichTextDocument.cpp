@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QCryptographicHash>
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
@@ -18,6 +19,10 @@
 #include <deque>
 #include <iterator>
 #include <map>
+
+#include "platform/SystemInfo.h"
+#include "report/ui/ReportFormats.h"
+#include "report/ui/WindowsMetafileImage.h"
 
 namespace bw {
 
@@ -48,8 +53,6 @@ constexpr double kLinePixelsPerPoint = 1.2 * 96.0 / 72.0;
 constexpr double kCharacterPixelsPerPoint = 0.55 * 96.0 / 72.0;
 constexpr double kNarrowWindowPixels = 300;
 
-int Twips(double pixels) { return static_cast<int>(std::lround(pixels * kTwipsPerPixel)); }
-double Pixels(int twips) { return twips / kTwipsPerPixel; }
 
 QColor QtColour(TColorRef c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
@@ -81,11 +84,16 @@ std::string RunText(const QString& fragment) {
 
 }  // namespace
 
-double QtTabPosition(int twipsFromMargin, int firstLineStartTwips) {
-    return Pixels(twipsFromMargin - firstLineStartTwips);
+double TwipsPerPixel() {
+    const int dpi = plat::GetSystemInfo().logicalDpiX;
+    return 1440.0 / (dpi > 0 ? dpi : 96);
 }
 
-int TabFromMargin(double qtPosition, int firstLineStartTwips) { return Twips(qtPosition) + firstLineStartTwips; }
+double QtTabPosition(int twipsFromMargin, int firstLineStartTwips) {
+    return TwipsToPixels(twipsFromMargin - firstLineStartTwips);
+}
+
+int TabFromMargin(double qtPosition, int firstLineStartTwips) { return PixelsToTwips(qtPosition) + firstLineStartTwips; }
 
 namespace {
 
@@ -93,7 +101,7 @@ namespace {
 // one), the rest of its indent the block's margin. Qt draws the bullet in the room before
 // the text, which RTF gives the bullet's hang.
 int ListLevel(const TRichParagraph& p, const QTextDocument& document) {
-    const int step = std::max(1, Twips(document.indentWidth()));
+    const int step = std::max(1, PixelsToTwips(document.indentWidth()));
     return std::clamp(p.leftIndent / step, 1, kMaxListLevel);
 }
 
@@ -105,16 +113,16 @@ QTextBlockFormat QtBlockFormat(const TRichParagraph& p, const QTextDocument& doc
         case TRichAlignment::Right: format.setAlignment(Qt::AlignRight); break;
         case TRichAlignment::Justified: format.setAlignment(Qt::AlignJustify); break;
     }
-    if (p.bullet) {
-        format.setLeftMargin(std::max(0.0, Pixels(p.leftIndent) - ListLevel(p, document) * document.indentWidth()));
-        format.setTextIndent(Pixels(p.firstLineIndent + kBulletHang));
+    if (p.list.IsItem()) {
+        format.setLeftMargin(std::max(0.0, TwipsToPixels(p.leftIndent) - ListLevel(p, document) * document.indentWidth()));
+        format.setTextIndent(TwipsToPixels(p.firstLineIndent + kBulletHang));
     } else {
-        format.setLeftMargin(Pixels(p.leftIndent));
-        format.setTextIndent(Pixels(p.firstLineIndent));
+        format.setLeftMargin(TwipsToPixels(p.leftIndent));
+        format.setTextIndent(TwipsToPixels(p.firstLineIndent));
     }
-    format.setRightMargin(Pixels(p.rightIndent));
-    format.setTopMargin(Pixels(p.spaceBefore));
-    format.setBottomMargin(Pixels(p.spaceAfter));
+    format.setRightMargin(TwipsToPixels(p.rightIndent));
+    format.setTopMargin(TwipsToPixels(p.spaceBefore));
+    format.setBottomMargin(TwipsToPixels(p.spaceAfter));
     QList<QTextOption::Tab> tabs;
     const int firstLine = p.leftIndent + p.firstLineIndent;
     for (const TRichTabStop& tab : p.tabs) {
@@ -133,6 +141,35 @@ QTextBlockFormat QtBlockFormat(const TRichParagraph& p, const QTextDocument& doc
     return format;
 }
 
+QTextListFormat::Style QtListStyle(TRichNumbering numbering) {
+    switch (numbering) {
+        case TRichNumbering::Decimal: return QTextListFormat::ListDecimal;
+        case TRichNumbering::UpperLetter: return QTextListFormat::ListUpperAlpha;
+        case TRichNumbering::LowerLetter: return QTextListFormat::ListLowerAlpha;
+        case TRichNumbering::UpperRoman: return QTextListFormat::ListUpperRoman;
+        case TRichNumbering::LowerRoman: return QTextListFormat::ListLowerRoman;
+        default: return QTextListFormat::ListDisc;
+    }
+}
+
+// A list item as its Qt list shows it (its list's number left to the caller).
+TRichListItem ListItemOf(const QTextListFormat& format) {
+    TRichListItem item;
+    switch (format.style()) {
+        case QTextListFormat::ListDecimal: item.numbering = TRichNumbering::Decimal; break;
+        case QTextListFormat::ListUpperAlpha: item.numbering = TRichNumbering::UpperLetter; break;
+        case QTextListFormat::ListLowerAlpha: item.numbering = TRichNumbering::LowerLetter; break;
+        case QTextListFormat::ListUpperRoman: item.numbering = TRichNumbering::UpperRoman; break;
+        case QTextListFormat::ListLowerRoman: item.numbering = TRichNumbering::LowerRoman; break;
+        default: item.numbering = TRichNumbering::Bullet; return item;
+    }
+    item.level = std::clamp(format.intProperty(kListLevelProperty), 0, 8);
+    item.start = format.hasProperty(kListStartProperty) ? format.intProperty(kListStartProperty) : 1;
+    item.before = format.numberPrefix().toStdString();
+    item.after = format.hasProperty(QTextFormat::ListNumberSuffix) ? format.numberSuffix().toStdString() : ".";
+    return item;
+}
+
 void ReadBlockFormat(const QTextBlock& block, const QTextDocument& document, TRichParagraph& p) {
     const QTextBlockFormat format = block.blockFormat();
     const QTextList* list = block.textList();
@@ -144,15 +181,15 @@ void ReadBlockFormat(const QTextBlock& block, const QTextDocument& document, TRi
     else if (horizontal & Qt::AlignRight)
         p.alignment = TRichAlignment::Right;
     const int indentSteps = format.indent() + (list ? list->format().indent() : 0);
-    p.leftIndent = Twips(format.leftMargin() + indentSteps * document.indentWidth());
-    p.rightIndent = Twips(format.rightMargin());
-    p.firstLineIndent = Twips(format.textIndent());
+    p.leftIndent = PixelsToTwips(format.leftMargin() + indentSteps * document.indentWidth());
+    p.rightIndent = PixelsToTwips(format.rightMargin());
+    p.firstLineIndent = PixelsToTwips(format.textIndent());
     if (list) {
-        p.bullet = true;
+        p.list = ListItemOf(list->format());
         p.firstLineIndent -= kBulletHang;
     }
-    p.spaceBefore = Twips(format.topMargin());
-    p.spaceAfter = Twips(format.bottomMargin());
+    p.spaceBefore = PixelsToTwips(format.topMargin());
+    p.spaceAfter = PixelsToTwips(format.bottomMargin());
     for (const QTextOption::Tab& tab : format.tabPositions()) {
         TRichTabStop stop;
         stop.position = TabFromMargin(tab.position, p.leftIndent + p.firstLineIndent);
@@ -168,6 +205,90 @@ void ReadBlockFormat(const QTextBlock& block, const QTextDocument& document, TRi
 }
 
 bool IsEmpty(const QTextBlock& block) { return block.length() <= 1; }
+
+// A picture is drawn at its shown size in pixels, at most this long a side (the image
+// format scales it to the picture's size).
+constexpr int kMaxDrawnPixels = 2048;
+
+int DrawnPixels(int twips) { return std::clamp(static_cast<int>(std::lround(TwipsToPixels(twips))), 1, kMaxDrawnPixels); }
+
+// What stands for a picture nothing here draws (an enhanced metafile, or bytes its
+// renderer refused): a grey box of its size with a cross.
+QImage Placeholder(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(QColor(0xE8, 0xE8, 0xE8));
+    QPainter painter(&image);
+    painter.setPen(QColor(0x80, 0x80, 0x80));
+    const QRect box = image.rect().adjusted(0, 0, -1, -1);
+    painter.drawRect(box);
+    painter.drawLine(box.topLeft(), box.bottomRight());
+    painter.drawLine(box.bottomLeft(), box.topRight());
+    return image;
+}
+
+QImage PictureImage(const TRichPicture& picture, const QByteArray& bytes) {
+    const int width = DrawnPixels(picture.widthTwips), height = DrawnPixels(picture.heightTwips);
+    QImage image;
+    switch (picture.kind) {
+        case TRichPictureKind::Png: image.loadFromData(bytes, "PNG"); break;
+        case TRichPictureKind::Jpeg: image.loadFromData(bytes, "JPEG"); break;
+        case TRichPictureKind::Wmf: image = WindowsMetafileImage(picture.bytes, width, height); break;
+        case TRichPictureKind::Emf: break;
+    }
+    return image.isNull() ? Placeholder(width, height) : image;
+}
+
+// What a picture keeps beside its image, as a resource of the document: its kind, own
+// size, mapping mode and bytes, all but its shown size. Its address is the image's with
+// the fragment "kept" (the document keeps one resource an address, whatever its type).
+QUrl KeptUrl(const QString& imageName) {
+    QUrl url(imageName);
+    url.setFragment(QStringLiteral("kept"));
+    return url;
+}
+
+QVariant KeptResource(const TRichPicture& picture) {
+    return QVariantList{static_cast<int>(picture.kind), picture.sourceWidth, picture.sourceHeight, picture.mappingMode,
+                        QByteArray(picture.bytes.data(), static_cast<qsizetype>(picture.bytes.size()))};
+}
+
+std::optional<TRichPicture> KeptPicture(const QVariant& resource) {
+    const QVariantList kept = resource.toList();
+    if (kept.size() != 5) return std::nullopt;
+    TRichPicture picture;
+    picture.kind = static_cast<TRichPictureKind>(kept[0].toInt());
+    picture.sourceWidth = kept[1].toInt();
+    picture.sourceHeight = kept[2].toInt();
+    picture.mappingMode = kept[3].toInt();
+    const QByteArray bytes = kept[4].toByteArray();
+    picture.bytes.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    return picture;
+}
+
+// The name of the picture's resources, added once per picture: the image Qt reads of its
+// bytes, or a placeholder of its size, and what it keeps to be written again.
+QString AddPictureResources(QTextDocument& document, const TRichPicture& picture) {
+    const QVariant kept = KeptResource(picture);
+    const QByteArray bytes = kept.toList()[4].toByteArray();
+    const QByteArray identity = QByteArray::number(static_cast<int>(picture.kind)) + ' ' +
+                                QByteArray::number(picture.sourceWidth) + ' ' + QByteArray::number(picture.sourceHeight) +
+                                ' ' + QByteArray::number(picture.mappingMode) + ' ' + bytes;
+    const QString name = kPictureScheme + u':' +
+                         QString::fromLatin1(QCryptographicHash::hash(identity, QCryptographicHash::Sha1).toHex());
+    if (document.resource(QTextDocument::UserResource, KeptUrl(name)).isValid()) return name;
+    document.addResource(QTextDocument::ImageResource, QUrl(name), PictureImage(picture, bytes));
+    document.addResource(QTextDocument::UserResource, KeptUrl(name), kept);
+    return name;
+}
+
+void InsertPictureRun(QTextCursor& cursor, const TRichPicture& picture, const QTextCharFormat& format) {
+    QTextImageFormat image;
+    image.merge(format);
+    image.setName(AddPictureResources(*cursor.document(), picture));
+    image.setWidth(TwipsToPixels(picture.widthTwips));
+    image.setHeight(TwipsToPixels(picture.heightTwips));
+    cursor.insertImage(image);
+}
 
 // The frame a block stands in directly.
 QTextFrame* FrameOf(const QTextBlock& block) { return QTextCursor(block).currentFrame(); }
@@ -209,8 +330,12 @@ private:
         else if (IsEmpty(cursor.block()))
             cursor.setBlockFormat(format);
         filled_ = true;
-        if (p.bullet) Bullet(p, cursor);
-        else list_ = nullptr;
+        if (p.list.numbering == TRichNumbering::Bullet) {
+            Bullet(p, cursor);
+        } else {
+            list_ = nullptr;
+            if (p.list.IsItem()) Numbered(p, cursor);
+        }
         Runs(p.runs, cursor);
     }
 
@@ -229,35 +354,39 @@ private:
         list_ = cursor.createList(format);
     }
 
+    // The cursor's block an item of its list at its level; a new Qt list for the first
+    // item there, and again after an item of a level above it.
+    void Numbered(const TRichParagraph& p, QTextCursor& cursor) {
+        const TRichListItem& item = p.list;
+        const auto deeper = numbered_.upper_bound({item.list, item.level});
+        numbered_.erase(deeper, numbered_.lower_bound({item.list + 1, 0}));
+        QTextList*& list = numbered_[{item.list, item.level}];
+        if (list) {
+            list->add(cursor.block());
+            return;
+        }
+        QTextListFormat format;
+        format.setStyle(QtListStyle(item.numbering));
+        format.setIndent(ListLevel(p, document_));
+        format.setNumberPrefix(QString::fromStdString(item.before));
+        format.setNumberSuffix(QString::fromStdString(item.after));
+        if (item.level != 0) format.setProperty(kListLevelProperty, item.level);
+        if (item.start != 1) format.setProperty(kListStartProperty, item.start);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+        // Qt shows a list's first number only from 6.6 on; before, every list counts from 1.
+        format.setStart(item.start);
+#endif
+        list = cursor.createList(format);
+    }
+
     void Runs(const std::vector<TRichRun>& runs, QTextCursor& cursor) {
         for (const TRichRun& run : runs) {
             if (!run.picture) {
                 cursor.insertText(CursorText(run.text), QtCharFormat(run.format));
                 continue;
             }
-            const QString name = PictureName(run.picture->png);
-            if (name.isEmpty()) continue;
-            QTextImageFormat image;
-            image.merge(QtCharFormat(run.format));
-            image.setName(name);
-            image.setWidth(Pixels(run.picture->widthTwips));
-            image.setHeight(Pixels(run.picture->heightTwips));
-            cursor.insertImage(image);
+            InsertPictureRun(cursor, *run.picture, QtCharFormat(run.format));
         }
-    }
-
-    // The name of the picture's image resource, added once per image; empty when the
-    // bytes are no image Qt reads.
-    QString PictureName(const std::string& png) {
-        const QByteArray bytes(png.data(), static_cast<qsizetype>(png.size()));
-        const QString name = kPictureScheme + u':' +
-                             QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex());
-        const QUrl url(name);
-        if (document_.resource(QTextDocument::ImageResource, url).isValid()) return name;
-        QImage image;
-        if (!image.loadFromData(bytes, "PNG")) return {};
-        document_.addResource(QTextDocument::ImageResource, url, image);
-        return name;
     }
 
     // False when the table would have too many cells.
@@ -276,7 +405,7 @@ private:
         QTextTableFormat format;
         format.setBorder(0);
         format.setCellSpacing(0);
-        format.setCellPadding(Pixels(kCellGap));
+        format.setCellPadding(TwipsToPixels(kCellGap));
         format.setAlignment(Qt::AlignLeft);
         format.setColumnWidthConstraints(ColumnWidths(paragraphs, first, end, columns));
 
@@ -322,7 +451,7 @@ private:
                 left = before->second;
             }
             if (edge <= left) continue;
-            widths[column] = QTextLength(QTextLength::FixedLength, Pixels(edge - left));
+            widths[column] = QTextLength(QTextLength::FixedLength, TwipsToPixels(edge - left));
             known[column] = true;
         }
         return widths;
@@ -344,6 +473,7 @@ private:
     bool filled_ = false;  // the cursor's block holds a paragraph of the text
     bool endedInTable_ = false;
     QTextList* list_ = nullptr;  // the list of the last paragraph, when it was a bullet
+    std::map<std::pair<int, int>, QTextList*> numbered_;  // of (the text's list, level)
 };
 
 class TExtractor {
@@ -426,7 +556,7 @@ private:
         for (int c = 0; c < columns; ++c) {
             const QTextLength length = c < constraints.size() ? constraints[c] : QTextLength();
             if (length.type() == QTextLength::FixedLength)
-                widths[c] = Twips(length.rawValue());
+                widths[c] = PixelsToTwips(length.rawValue());
             else if (length.type() == QTextLength::PercentageLength)
                 widths[c] = static_cast<int>(std::lround(kTableTextWidth * length.rawValue() / 100.0));
             else
@@ -443,6 +573,7 @@ private:
         TRichParagraph p;
         const QTextBlockFormat format = block.blockFormat();
         ReadBlockFormat(block, document_, p);
+        if (p.list.IsItem()) p.list.list = ListNumber(block.textList());
         p.pageBreakBefore = p.pageBreakBefore || breakAfterLast_;
         breakAfterLast_ = format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysAfter;
         p.cell = place;
@@ -466,20 +597,26 @@ private:
         text_.paragraphs.push_back(std::move(p));
     }
 
+    // A picture of the report as it was read or pasted; an image of another document (a
+    // text edit's paste) as a PNG image.
     void Picture(const QTextImageFormat& format, const TRichCharFormat& charFormat, TRichParagraph& p) {
         const QImage image = Image(format.name());
         if (image.isNull()) return;
-        std::string& png = pngs_[format.name()];
-        if (png.empty()) {
-            QByteArray bytes;
-            QBuffer buffer(&bytes);
-            buffer.open(QIODevice::WriteOnly);
-            if (!image.save(&buffer, "PNG")) return;
-            png.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+        std::optional<TRichPicture> picture = KeptPicture(document_.resource(QTextDocument::UserResource, KeptUrl(format.name())));
+        if (!picture) {
+            std::string& png = pngs_[format.name()];
+            if (png.empty()) {
+                QByteArray bytes;
+                QBuffer buffer(&bytes);
+                buffer.open(QIODevice::WriteOnly);
+                if (!image.save(&buffer, "PNG")) return;
+                png.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+            }
+            picture = TRichPicture{png};
         }
-        const double width = format.width() > 0 ? format.width() : image.width();
-        const double height = format.height() > 0 ? format.height() : image.height();
-        p.runs.push_back({std::string(), charFormat, TRichPicture{png, Twips(width), Twips(height)}});
+        picture->widthTwips = PixelsToTwips(format.width() > 0 ? format.width() : image.width());
+        picture->heightTwips = PixelsToTwips(format.height() > 0 ? format.height() : image.height());
+        p.runs.push_back({std::string(), charFormat, std::move(picture)});
     }
 
     QImage Image(const QString& name) const {
@@ -490,8 +627,15 @@ private:
         return {};
     }
 
+    // The document's lists numbered in the order their first items come.
+    int ListNumber(const QTextList* list) {
+        const auto [at, added] = lists_.try_emplace(list, static_cast<int>(lists_.size()) + 1);
+        return at->second;
+    }
+
     const QTextDocument& document_;
     TRichText text_;
+    std::map<const QTextList*, int> lists_;
     int row_ = 0;
     bool breakAfterLast_ = false;
     std::map<QString, std::string> pngs_;
@@ -546,6 +690,13 @@ void InsertRichText(QTextCursor& cursor, const TRichText& text) {
     cursor.endEditBlock();
 }
 
+void InsertPicture(QTextCursor& cursor, const TRichPicture& picture) {
+    cursor.beginEditBlock();
+    cursor.removeSelectedText();
+    InsertPictureRun(cursor, picture, cursor.charFormat());
+    cursor.endEditBlock();
+}
+
 void AppendRichText(QTextDocument& document, const TRichText& text) {
     if (text.paragraphs.empty()) return;
     QTextCursor cursor(&document);
@@ -574,14 +725,14 @@ void SetRichText(QTextDocument& document, TRichText text) {
 double EstimatedHeight(const TRichParagraph& p, bool wrapped) {
     double points = 0, width = 0, lines = 1;
     for (const TRichRun& run : p.runs) {
-        points = std::max(points, run.picture ? Pixels(run.picture->heightTwips) * 72.0 / 96.0 : run.format.pointSize);
-        width += run.picture ? Pixels(run.picture->widthTwips)
+        points = std::max(points, run.picture ? TwipsToPixels(run.picture->heightTwips) * 72.0 / 96.0 : run.format.pointSize);
+        width += run.picture ? TwipsToPixels(run.picture->widthTwips)
                              : static_cast<double>(run.text.size()) * run.format.pointSize * kCharacterPixelsPerPoint;
         lines += static_cast<double>(std::count(run.text.begin(), run.text.end(), '\n'));
     }
     if (p.runs.empty()) points = 12;
     if (wrapped) lines += std::floor(width / kNarrowWindowPixels);
-    return lines * points * kLinePixelsPerPoint + Pixels(p.spaceBefore + p.spaceAfter);
+    return lines * points * kLinePixelsPerPoint + TwipsToPixels(p.spaceBefore + p.spaceAfter);
 }
 
 bool TooTallToShow(const TRichText& text) {

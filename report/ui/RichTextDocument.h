@@ -1,8 +1,12 @@
 #pragma once
 // A rich-text document in a QTextDocument: read in at a cursor or at the end, with its
-// character and block formats, tab stops, page breaks, PNG pictures (image resources of
-// the document) and tables (QTextTable); and taken out again, as the formats in effect.
-// Lengths convert at the screen's 96 pixels per inch, 15 twips a pixel.
+// character and block formats, tab stops, page breaks, pictures and tables (QTextTable);
+// and taken out again, as the formats in effect. A picture is an image resource of the
+// document (what Qt reads of a PNG or JPEG image's bytes, a Windows metafile as libwmf
+// draws it, and for an enhanced metafile, which nothing on Linux draws, a grey box with a
+// cross of its size) beside a resource of its bytes, which are written again as they came.
+// Lengths convert at the screen's logical resolution, at which Qt lays out the text's
+// fonts too (15 twips a pixel at 96 dpi).
 #include <QTextCharFormat>
 #include <cstddef>
 #include <memory>
@@ -14,7 +18,7 @@ class QTextDocument;
 
 namespace bw {
 
-constexpr double kTwipsPerPixel = 15.0;
+double TwipsPerPixel();
 
 // A tab stop is so many twips from the left margin in the report and its files; Qt
 // measures it in pixels from where the paragraph's first line starts.
@@ -31,6 +35,9 @@ TRichCharFormat RichCharFormat(const QTextCharFormat& format, const QTextDocumen
 // a table takes the place of an empty block the text did not fill. The cursor ends after
 // the text. One edit block.
 void InsertRichText(QTextCursor& cursor, const TRichText& text);
+// The picture in place of the cursor's selection, in the cursor's character format. One
+// edit block.
+void InsertPicture(QTextCursor& cursor, const TRichPicture& picture);
 // The paragraphs at the end of the document, each ended, so that later text begins a
 // paragraph of its own. One edit block.
 void AppendRichText(QTextDocument& document, const TRichText& text);

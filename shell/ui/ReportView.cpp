@@ -16,7 +16,9 @@
 #include "graphics/FontTable.h"
 #include "report/SymbolFont.h"
 #include "resources/StringIds.h"
+#include "report/ui/ClipboardPicture.h"
 #include "report/ui/ReportFormats.h"
+#include "report/ui/RichTextDocument.h"
 
 namespace bw {
 
@@ -211,6 +213,19 @@ void TReportView::dropEvent(QDropEvent* event) {
     event->acceptProposedAction();
     // Opened once the drop is over: the open may ask about unsaved changes first.
     QMetaObject::invokeMethod(this, [this, path] { if (fileDrop_) fileDrop_(path); }, Qt::QueuedConnection);
+}
+
+bool TReportView::canInsertFromMimeData(const QMimeData* source) const {
+    return (source && CarriesPicture(*source)) || QTextEdit::canInsertFromMimeData(source);
+}
+
+void TReportView::insertFromMimeData(const QMimeData* source) {
+    const std::optional<TRichPicture> picture = source ? ClipboardPicture(*source) : std::nullopt;
+    if (!picture) return QTextEdit::insertFromMimeData(source);
+    QTextCursor cursor = textCursor();
+    bw::InsertPicture(cursor, *picture);
+    setTextCursor(cursor);
+    ensureCursorVisible();
 }
 
 void TReportView::ToggleEffect(int effect) {

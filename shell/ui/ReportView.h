@@ -88,6 +88,10 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    // A picture with no text (an image, or a metafile another program copied) goes in as
+    // a picture of the report.
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void insertFromMimeData(const QMimeData* source) override;
 
 private:
     // The effect bit (CharMask) that a key toggles; 0 for other keys.

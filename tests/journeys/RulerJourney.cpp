@@ -8,8 +8,6 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "resources/CommandIds.h"
 #include "shell/ui/MainFrame.h"
@@ -36,14 +34,6 @@ protected:
         return Text().cursorRect(cursor).left() - static_cast<int>(Text().document()->documentMargin());
     }
     QAction& Item(int command) const { return *static_cast<TMainFrame&>(Main()).Menus().ActionOf(command); }
-    std::string Saved(const std::string& path) {
-        WhenOpens([&](QWidget& d) { AnswerFileDialog(d, path); });
-        Menu({"File", "Save As..."});
-        EXPECT_TRUE(WaitUntil([this] { return PendingWindows() == 0; }));
-        std::ostringstream bytes;
-        bytes << std::ifstream(path, std::ios::binary).rdbuf();
-        return bytes.str();
-    }
 };
 
 TEST_F(RulerJourney, AClickMakesATabStopTheBlockIndentsTheParagraphAndATabDraggedOffGoes) {
@@ -84,7 +74,7 @@ TEST_F(RulerJourney, AClickMakesATabStopTheBlockIndentsTheParagraphAndATabDragge
     EXPECT_EQ(Ruler().Markers().FirstLine().Position(), indent);
     Keep(Picture(Report()), "ruler-tab-and-indent");
 
-    const std::string rtf = Saved(File("ruler.rpt"));
+    const std::string rtf = SaveReportAs(File("ruler.rpt"));
     EXPECT_NE(rtf.find("\\tx" + std::to_string(tab)), std::string::npos) << rtf;
     EXPECT_NE(rtf.find("\\li" + std::to_string(indent)), std::string::npos) << rtf;
 

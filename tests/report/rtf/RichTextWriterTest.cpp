@@ -8,6 +8,7 @@
 #include "report/rtf/RichTextWriter.h"
 #include "report/rtf/RtfReader.h"
 #include "tests/report/rtf/RichTextPrinting.h"
+#include "tests/report/rtf/TestMetafiles.h"
 #include "tests/report/rtf/TestPng.h"
 
 namespace bw {
@@ -125,7 +126,7 @@ TEST(RichTextWriter, ParagraphFormatsTabsBreaksAndEmptyParagraphsComeBack) {
 TEST(RichTextWriter, BulletedParagraphsComeBackAsBullets) {
     const TRichCharFormat f = Face("Arial", 10);
     const auto bulleted = [](TRichParagraph p, int left, int first) {
-        p.bullet = true;
+        p.list.numbering = TRichNumbering::Bullet;
         p.leftIndent = left;
         p.firstLineIndent = first;
         return p;
@@ -141,6 +142,57 @@ TEST(RichTextWriter, BulletedParagraphsComeBackAsBullets) {
               std::string::npos)
         << rtf;
     EXPECT_NE(rtf.find("{\\f0 Symbol;}"), std::string::npos) << rtf;
+}
+
+// Numbered items go into the list table, each with the text a reader without lists shows
+// for its number; a deeper level counts from its start again after an item above it.
+TEST(RichTextWriter, NumberedItemsComeBackNumberedWithTheirStylesStartsAndLevels) {
+    const TRichCharFormat f = Face("Arial", 10);
+    const auto item = [&](const char* text, int list, TRichNumbering numbering, int level, int start,
+                          const char* before, const char* after) {
+        TRichParagraph p = Para({TextRun(text, f)});
+        p.list = {numbering, list, level, start, before, after};
+        p.leftIndent = 720 * (level + 1);
+        p.firstLineIndent = -360;
+        return p;
+    };
+    using enum TRichNumbering;
+    TRichText text;
+    text.paragraphs = {item("loads", 1, Decimal, 0, 3, "", "."),     item("dead", 1, LowerLetter, 1, 1, "(", ")"),
+                       item("live", 1, LowerLetter, 1, 1, "(", ")"), item("wind", 1, Decimal, 0, 3, "", "."),
+                       item("gust", 1, LowerLetter, 1, 1, "(", ")"), Para({TextRun("between", f)}),
+                       item("steel", 2, UpperRoman, 0, 1, "", "."),  item("grade", 2, UpperRoman, 0, 1, "", "."),
+                       item("bolts", 3, LowerRoman, 0, 4, "", ")"),  item("welds", 3, LowerRoman, 0, 4, "", ")")};
+    ExpectSameDocument(text);
+    const std::string rtf = RichTextToRtf(text);
+    // The numbers as a reader without lists shows them.
+    std::string shown;
+    for (std::size_t at = rtf.find("{\\listtext"); at != std::string::npos; at = rtf.find("{\\listtext", at + 1))
+        shown += rtf.substr(at + 22, rtf.find("\\tab}", at) - at - 22) + " ";
+    EXPECT_EQ(shown, "3. (a) (b) 4. (a) I. II. iv) v) ") << rtf;
+    EXPECT_NE(rtf.find("{\\*\\listtable"), std::string::npos) << rtf;
+    EXPECT_NE(rtf.find("\\listoverride\\listid3\\listoverridecount0\\ls3"), std::string::npos) << rtf;
+    // The first list's second level: lower-case letters from 1 between "(" and ")".
+    EXPECT_NE(rtf.find("{\\listlevel\\levelnfc4\\levelnfcn4\\leveljc0\\leveljcn0\\levelfollow0\\levelstartat1"
+                       "{\\leveltext\\'03(\\'01);}{\\levelnumbers\\'02;}"),
+              std::string::npos)
+        << rtf;
+}
+
+TEST(RichTextWriter, ListNumbersAsText) {
+    using enum TRichNumbering;
+    const struct {
+        TRichNumbering numbering;
+        int number;
+        const char* text;
+    } cases[] = {
+        {Decimal, 12, "12"},        {UpperLetter, 1, "A"},   {LowerLetter, 26, "z"},  {UpperLetter, 27, "AA"},
+        {LowerLetter, 28, "ab"},    {LowerLetter, 703, "aaa"}, {UpperRoman, 4, "IV"}, {LowerRoman, 9, "ix"},
+        {UpperRoman, 1994, "MCMXCIV"}, {UpperRoman, 3999, "MMMCMXCIX"},
+        // Outside the numerals' range, and no letter for 0: decimal.
+        {UpperRoman, 4000, "4000"}, {LowerRoman, 0, "0"},  {UpperLetter, 0, "0"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ListNumberText(c.numbering, c.number), c.text) << c.number;
 }
 
 TEST(RichTextWriter, TableRowsKeepTheirCellsEdgesAndFormats) {
@@ -185,7 +237,7 @@ TEST(RichTextWriter, PicturesKeepTheirImageAndShownSize) {
     ASSERT_EQ(scaledBack.paragraphs[0].runs.size(), 1u);
     const auto& picture = scaledBack.paragraphs[0].runs[0].picture;
     ASSERT_TRUE(picture.has_value());
-    EXPECT_EQ(picture->png, RedPng());
+    EXPECT_EQ(picture->bytes, RedPng());
     EXPECT_NEAR(picture->widthTwips, 1001, 10.01);
     EXPECT_NEAR(picture->heightTwips, 333, 3.33);
 
@@ -195,6 +247,33 @@ TEST(RichTextWriter, PicturesKeepTheirImageAndShownSize) {
     const TRichText brokenBack = ReadBack(broken);
     ASSERT_EQ(brokenBack.paragraphs.size(), 1u);
     EXPECT_EQ(brokenBack.paragraphs[0].runs, (std::vector<TRichRun>{TextRun("ab", f)}));
+}
+
+TEST(RichTextWriter, JpegImagesAndMetafilesAreWrittenAsTheyWereRead) {
+    const TRichCharFormat f = Face("Arial", 10);
+    const std::string jpeg("\xFF\xD8\xFF\xE0\0\x10JFIF", 10);
+    const auto run = [&f](TRichPicture picture) { return TRichRun{std::string(), f, std::move(picture)}; };
+    TRichText text;
+    text.paragraphs.push_back(Para({TextRun("metafiles ", f),
+                                    run({EnhancedMetafile(), 1440, 720, TRichPictureKind::Emf, 2540, 1270, 0}),
+                                    run({WindowsMetafile(), 2000, 500, TRichPictureKind::Wmf, 2540, 1270, 8})}));
+    text.paragraphs.push_back(Para({run({jpeg, 120, 60, TRichPictureKind::Jpeg, 8, 4, 0}), TextRun(" after", f)}));
+    ExpectSameDocument(text);
+
+    // Readers without the newer picture kinds find the Windows metafile.
+    const std::string rtf = RichTextToRtf(text);
+    EXPECT_NE(rtf.find("{\\pict\\wmetafile8\\picw2540\\pich1270\\picwgoal2000\\pichgoal500"), std::string::npos) << rtf;
+
+    // A picture that did not give its own size gives the one it is shown at.
+    TRichText unsized;
+    unsized.paragraphs.push_back(Para({run({jpeg, 150, 75, TRichPictureKind::Jpeg}),
+                                       run({EnhancedMetafile(), 1440, 720, TRichPictureKind::Emf})}));
+    const TRichText back = ReadBack(unsized);
+    ASSERT_EQ(back.paragraphs.size(), 1u);
+    ASSERT_EQ(back.paragraphs[0].runs.size(), 2u);
+    EXPECT_EQ(back.paragraphs[0].runs[0].picture, (TRichPicture{jpeg, 150, 75, TRichPictureKind::Jpeg, 10, 5, 0}));
+    EXPECT_EQ(back.paragraphs[0].runs[1].picture,
+              (TRichPicture{EnhancedMetafile(), 1440, 720, TRichPictureKind::Emf, 2540, 1270, 0}));
 }
 
 TEST(RichTextWriter, AnEmptyDocumentIsAnRtfDocumentWithNoParagraphs) {

@@ -494,6 +494,31 @@ TEST(RtfPictures, APngIsEmbeddedAtItsNaturalOrAGivenSize) {
     }
 }
 
+TEST(RtfPictures, AKeptPictureIsWrittenInTheFormOfItsKind) {
+    // A Windows metafile is a \pict of its own; the other kinds stand in \shppict.
+    const struct {
+        TRichPictureKind kind;
+        int mappingMode;
+        const char* opening;
+    } cases[] = {
+        {TRichPictureKind::Wmf, 8, "\r\n{\\pict\\wmetafile8\\picw2540\\pich1270\\picwgoal1440\\pichgoal720 0102}"},
+        {TRichPictureKind::Emf, 0, "\r\n{\\*\\shppict{\\pict\\emfblip\\picw2540\\pich1270\\picwgoal1440\\pichgoal720 0102}}"},
+        {TRichPictureKind::Jpeg, 0, "\r\n{\\*\\shppict{\\pict\\jpegblip\\picw2540\\pich1270\\picwgoal1440\\pichgoal720 0102}}"},
+    };
+    for (const auto& c : cases) {
+        SectionDoc d;
+        ASSERT_EQ(RcgPasteKeptPicture(d.doc.get(), c.kind, "\x01\x02", 2540, 1270, c.mappingMode, 1440, 720), 1);
+        EXPECT_EQ(d.Body().substr(0, d.Body().find('}') + (c.kind == TRichPictureKind::Wmf ? 1 : 2)), c.opening);
+    }
+    // No bytes, or no size to show them at, is refused and writes nothing.
+    for (const auto& [bytes, width] : {std::pair{std::string(), 1440}, {std::string("\x01"), 0}}) {
+        SectionDoc refused;
+        EXPECT_EQ(RcgPasteKeptPicture(refused.doc.get(), TRichPictureKind::Emf, bytes, 2540, 1270, 0, width, 720), 0);
+        EXPECT_EQ(ErrorCode(refused.doc.get()), rcg::kErrPictureFormat);
+        EXPECT_EQ(refused.Body(), "");
+    }
+}
+
 void PutLe(std::string& b, uint32_t v, int bytes) {
     for (int i = 0; i < bytes; ++i) b.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
 }

@@ -9,6 +9,7 @@
 #include "report/rtf/RtfReader.h"
 #include "report/rtf/RtfWriter.h"
 #include "tests/report/rtf/RichTextPrinting.h"
+#include "tests/report/rtf/TestMetafiles.h"
 #include "tests/report/rtf/TestPng.h"
 
 namespace bw {
@@ -184,7 +185,7 @@ TEST(RtfReader, TheGeneratorsTabsTablesFieldsAndSkippedGroupsAreRead) {
 
     // Fields show their result; a bulleted item is a bullet, without its stand-in text.
     EXPECT_EQ(Plain(text), "Page 1|item|A|B|after");
-    EXPECT_TRUE(text.paragraphs[1].bullet);
+    EXPECT_EQ(text.paragraphs[1].list.numbering, TRichNumbering::Bullet);
     ASSERT_EQ(text.paragraphs.size(), 5u);
     const TRichParagraph& first = text.paragraphs[0];
     using K = TRichTabStop::TKind;
@@ -222,7 +223,7 @@ TEST(RtfReader, AWordProcessorsDocumentIsReadWithItsTablesAndSkipsWhatItCannotSh
             for (unsigned char c : RedPng()) hex += "0123456789abcdef"[c >> 4], hex += "0123456789abcdef"[c & 15];
             return hex.substr(0, 40) + "\r\n" + hex.substr(40);
         }() +
-        "}}{\\nonshppict{\\pict\\wmetafile8\\picw8\\pich4 0102}}{\\pict\\jpegblip ffd8ffe0}\\par\r\n}";
+        "}}{\\nonshppict{\\pict\\wmetafile8\\picw8\\pich4 0102}}{\\pict\\macpict 0102}\\par\r\n}";
     const TRichText text = Read(rtf);
 
     const TRichCharFormat calibri = Format("Calibri", 11);
@@ -300,32 +301,102 @@ TEST(RtfReader, GroupsRestoreTheFormatAndPlainAndPardResetIt) {
 // Bullets as word processors write them: paragraph numbering, or a list of the list
 // table whose stand-in text is a bullet. The stand-in text of a bullet is no text of the
 // item; a numbered item keeps its number as text.
-TEST(RtfReader, BulletedItemsAreBulletsAndNumberedItemsKeepTheirNumbers) {
+TEST(RtfReader, BulletedItemsAreBulletsAndNumberedItemsAreNumbered) {
     const std::string fonts = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset2 Symbol;}}";
+    using enum TRichNumbering;
     const struct {
         const char* body;
-        bool bullet;
+        TRichNumbering numbering;
         const char* text;
     } cases[] = {
-        {"\\pard{\\pntext\\f1\\'b7\\tab}{\\*\\pn\\pnlvlblt\\pnf1\\pnindent360{\\pntxtb\\'b7}}\\fi-360\\li720 item", true,
+        {"\\pard{\\pntext\\f1\\'b7\\tab}{\\*\\pn\\pnlvlblt\\pnf1\\pnindent360{\\pntxtb\\'b7}}\\fi-360\\li720 item", Bullet,
          "item"},
-        {"\\pard{\\listtext\\pard\\plain\\f1 \\'b7\\tab}\\ilvl0\\ls1\\fi-360\\li720 item", true, "item"},
-        {"\\pard{\\listtext\\pard\\plain \\u8226\\'95\\tab}\\ls2\\li720 item", true, "item"},
-        {"\\pard{\\listtext\\pard\\plain 1.\\tab}\\ilvl0\\ls3\\li720 item", false, "1.\titem"},
-        {"\\pard{\\pntext 2.\\tab}{\\*\\pn\\pnlvlbody\\pndec\\pnstart2{\\pntxta .}}\\li720 item", false, "2.\titem"},
+        {"\\pard{\\listtext\\pard\\plain\\f1 \\'b7\\tab}\\ilvl0\\ls1\\fi-360\\li720 item", Bullet, "item"},
+        {"\\pard{\\listtext\\pard\\plain \\u8226\\'95\\tab}\\ls2\\li720 item", Bullet, "item"},
+        // Without the list table, a list whose stand-in is no bullet keeps its number as text.
+        {"\\pard{\\listtext\\pard\\plain 1.\\tab}\\ilvl0\\ls3\\li720 item", None, "1.\titem"},
+        {"\\pard{\\pntext 2.\\tab}{\\*\\pn\\pnlvlbody\\pndec\\pnstart2{\\pntxta .}}\\li720 item", Decimal, "item"},
         // A stand-in text without a list is text.
-        {"\\pard{\\listtext\\f1\\'b7\\tab}item", false, "\xC2\xB7\titem"},
+        {"\\pard{\\listtext\\f1\\'b7\\tab}item", None, "\xC2\xB7\titem"},
         // \\pard ends the numbering.
-        {"\\pard{\\*\\pn\\pnlvlblt}\\pard item", false, "item"},
+        {"\\pard{\\*\\pn\\pnlvlblt}\\pard item", None, "item"},
     };
     for (const auto& c : cases) {
         const TRichText text = Read(fonts + c.body + "\\par after\\par}");
         ASSERT_EQ(text.paragraphs.size(), 2u) << c.body;
-        EXPECT_EQ(text.paragraphs[0].bullet, c.bullet) << c.body;
+        EXPECT_EQ(text.paragraphs[0].list.numbering, c.numbering) << c.body;
         EXPECT_EQ(Plain(text), std::string(c.text) + "|after") << c.body;
         // Paragraph numbering holds for its paragraph as any paragraph word does.
-        EXPECT_EQ(text.paragraphs[1].bullet, c.bullet) << c.body;
+        EXPECT_EQ(text.paragraphs[1].list.numbering, c.numbering) << c.body;
     }
+}
+
+// A word processor's lists: the list table gives each level's style, first number and the
+// texts around the number; the items' stand-in texts are no part of their text.
+constexpr const char* kWordProcessorLists =
+    "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Times New Roman;}{\\f1\\fcharset2 Symbol;}}"
+    "{\\*\\listtable{\\list\\listtemplateid-1\\listhybrid"
+    "{\\listlevel\\levelnfc0\\levelnfcn0\\leveljc0\\levelfollow0\\levelstartat5\\levelspace0\\levelindent0"
+    "{\\leveltext\\leveltemplateid67698703\\'02\\'00.;}{\\levelnumbers\\'01;}\\fi-360\\li720\\lin720 }"
+    "{\\listlevel\\levelnfc4\\levelnfcn4\\levelstartat1{\\leveltext\\'03(\\'01);}{\\levelnumbers\\'02;}\\fi-360\\li1440}"
+    "{\\listname ;}\\listid100}"
+    "{\\list\\listtemplateid7{\\listlevel\\levelnfc2\\levelstartat1{\\leveltext\\'02\\'00);}{\\levelnumbers\\'01;}}"
+    "{\\listlevel\\levelnfc3\\levelstartat2{\\leveltext\\'04\\'00.\\'01.;}{\\levelnumbers\\'01\\'03;}}\\listid200}"
+    "{\\list\\listtemplateid8{\\listlevel\\levelnfc23{\\leveltext\\'01\\u-3913 ?;}{\\levelnumbers;}\\f1}\\listid300}}"
+    "{\\*\\listoverridetable{\\listoverride\\listid200\\listoverridecount0\\ls2}"
+    "{\\listoverride\\listid100\\listoverridecount0\\ls1}{\\listoverride\\listid300\\listoverridecount0\\ls3}}"
+    "\\pard\\fi-360\\li720\\ls1 {\\listtext\\pard\\plain 5.\\tab}first\\par"
+    "{\\listtext\\pard\\plain (a)\\tab}\\pard\\fi-360\\li1440\\ls1\\ilvl1 sub one\\par"
+    "{\\listtext (b)\\tab}sub two\\par"
+    "\\pard\\fi-360\\li720\\ls1 {\\listtext 6.\\tab}second\\par"
+    "\\pard\\ls2 {\\listtext i)\\tab}roman\\par"
+    "\\pard\\ls2\\ilvl1 {\\listtext i.B.\\tab}letter\\par"
+    "\\pard\\ls3 {\\listtext\\f1\\'b7\\tab}bullet\\par"
+    "\\pard\\ls9 {\\listtext 1.\\tab}unknown list\\par"
+    "\\pard plain}";
+
+TEST(RtfReader, AWordProcessorsListTableNumbersItsItems) {
+    using enum TRichNumbering;
+    const TRichText text = Read(kWordProcessorLists);
+    const TRichListItem expected[] = {
+        {Decimal, 1, 0, 5, "", "."},     {LowerLetter, 1, 1, 1, "(", ")"}, {LowerLetter, 1, 1, 1, "(", ")"},
+        {Decimal, 1, 0, 5, "", "."},     {LowerRoman, 2, 0, 1, "", ")"},
+        // Of a level text that shows the numbers of two levels, what is around them.
+        {UpperLetter, 2, 1, 2, "", "."}, {Bullet},
+        // A list the table does not hold keeps its stand-in as text.
+        {}, {}};
+    ASSERT_EQ(text.paragraphs.size(), std::size(expected)) << Plain(text);
+    for (std::size_t i = 0; i < std::size(expected); ++i)
+        EXPECT_EQ(text.paragraphs[i].list, expected[i]) << "paragraph " << i;
+    EXPECT_EQ(Plain(text), "first|sub one|sub two|second|roman|letter|bullet|1.\tunknown list|plain");
+    EXPECT_EQ(text.paragraphs[1].leftIndent, 1440);
+    EXPECT_EQ(text.paragraphs[1].firstLineIndent, -360);
+}
+
+TEST(RtfReader, ParagraphNumberingGroupsNumberTheirParagraphs) {
+    using enum TRichNumbering;
+    const std::string rtf =
+        "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}"
+        "\\pard{\\pntext 3)\\tab}{\\*\\pn\\pnlvlbody\\pnucltr\\pnstart3{\\pntxta )}}\\li720\\fi-360 first\\par"
+        "{\\pntext 4)\\tab}second\\par"
+        "\\pard{\\*\\pn\\pnlvl2\\pnlcrm\\pnstart1{\\pntxtb (}{\\pntxta )}}\\li1440 deeper\\par"
+        "\\pard{\\*\\pn\\pnlvlbody\\pndec}\\li720 decimal\\par"
+        "\\pard between\\par"
+        "\\pard{\\*\\pn\\pnlvlbody\\pndec\\pnstart1}\\li720 anew\\par"
+        "\\pard{\\*\\pn\\pnlvlbody\\pnucrm}\\li720 roman\\par"
+        "\\pard\\qc{\\*\\pn\\pnlvlbody\\pnlcltr}last}";
+    const TRichText text = Read(rtf);
+    // An item goes on with the list before it at another level or in its style.
+    const TRichListItem expected[] = {{UpperLetter, 1, 0, 3, "", ")"}, {UpperLetter, 1, 0, 3, "", ")"},
+                                      {LowerRoman, 1, 1, 1, "(", ")"}, {Decimal, 1, 0, 1, "", ""},
+                                      {},                              {Decimal, 2, 0, 1, "", ""},
+                                      {UpperRoman, 3, 0, 1, "", ""},   {LowerLetter, 4, 0, 1, "", ""}};
+    ASSERT_EQ(text.paragraphs.size(), std::size(expected)) << Plain(text);
+    for (std::size_t i = 0; i < std::size(expected); ++i)
+        EXPECT_EQ(text.paragraphs[i].list, expected[i]) << "paragraph " << i;
+    EXPECT_EQ(Plain(text), "first|second|deeper|decimal|between|anew|roman|last");
+    // The last paragraph, though it has no mark, keeps its formats.
+    EXPECT_EQ(text.paragraphs.back().alignment, TRichAlignment::Centre);
 }
 
 TEST(RtfReader, DamagedOrForeignTextIsRefusedAndLeavesTheDocumentAsItWas) {
@@ -409,6 +480,32 @@ TEST(RtfReader, OutOfRangeNumbersAndBadPicturesGiveASoundDocument) {
     EXPECT_GT(huge.widthTwips, 0);
     EXPECT_LE(huge.widthTwips, 1 << 20);
     EXPECT_EQ(huge.heightTwips, 1);
+}
+
+TEST(RtfReader, JpegImagesAndMetafilesAreKeptWithTheirOwnSizes) {
+    const std::string emf = EnhancedMetafile(), wmf = WindowsMetafile(), jpeg("\xFF\xD8\xFF\xE0\0\x10JFIF", 10);
+    const TRichText text = Read(
+        "{\\rtf1 a{\\*\\shppict{\\pict\\emfblip\\picw2540\\pich1270 " + HexOf(emf) +
+        "}}{\\nonshppict{\\pict\\wmetafile8\\picw2540\\pich1270 " + HexOf(wmf) +
+        "}} b{\\pict\\wmetafile8\\picw5080\\pich1270\\picwgoal1440\\pichgoal720\\picscalex50 " + HexOf(wmf) +
+        "}{\\pict\\jpegblip\\picw8\\pich4 " + HexOf(jpeg) + "}}");
+    const TRichCharFormat plain = Format("", 12);
+    // A metafile's own size is in hundredths of a millimetre, a JPEG image's in pixels
+    // at 96 an inch; the goal and scale win over it.
+    const std::vector<TRichRun> expected = {
+        TextRun("a", plain),
+        {"", plain, TRichPicture{emf, 1440, 1440 / 2, TRichPictureKind::Emf, 2540, 1270, 0}},
+        TextRun(" b", plain),
+        {"", plain, TRichPicture{wmf, 720, 720, TRichPictureKind::Wmf, 5080, 1270, 8}},
+        {"", plain, TRichPicture{jpeg, 8 * 15, 4 * 15, TRichPictureKind::Jpeg, 8, 4, 0}},
+    };
+    ASSERT_EQ(text.paragraphs.size(), 1u) << Plain(text);
+    EXPECT_EQ(text.paragraphs[0].runs, expected);
+
+    // Bytes not of the kind their word names are left out.
+    for (const std::string& pict : {"\\emfblip " + HexOf(wmf), "\\wmetafile8 " + HexOf(emf),
+                                    "\\jpegblip " + HexOf(RedPng()), "\\pngblip " + HexOf(jpeg)})
+        EXPECT_EQ(Plain(Read("{\\rtf1 a{\\pict" + pict + "}b}")), "ab") << pict;
 }
 
 TEST(RtfReader, APictureLargerThanTheLimitIsLeftOut) {

@@ -4,7 +4,9 @@
 // where a user expects them; plain-text reports read and written.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QImage>
+#include <QTextDocumentFragment>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -12,6 +14,8 @@
 #include <QTextList>
 #include <QTextTable>
 #include <QUrl>
+#include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -23,6 +27,8 @@
 #include "report/ui/DocumentRtf.h"
 #include "report/ui/RichTextDocument.h"
 #include "tests/report/rtf/RichTextPrinting.h"
+#include "tests/report/rtf/TestMetafiles.h"
+#include "tests/report/rtf/TestPng.h"
 #include "tests/support/OfficeConverter.h"
 #include "tests/support/QtTestApplication.h"
 
@@ -303,7 +309,7 @@ TEST_F(RichTextDocument, ADocumentReadFromRtfGivesItsParagraphsBack) {
     // so that it is drawn 4000 twips from the margin.
     const QTextBlock tabbed = target.find(QStringLiteral("Text")).block();
     ASSERT_EQ(tabbed.blockFormat().tabPositions().size(), 1);
-    EXPECT_DOUBLE_EQ(tabbed.blockFormat().tabPositions()[0].position, (4000 - 360) / kTwipsPerPixel);
+    EXPECT_DOUBLE_EQ(tabbed.blockFormat().tabPositions()[0].position, (4000 - 360) / TwipsPerPixel());
     TRichText back = RichTextOfDocument(target);
     // Qt shows no tab leaders: the stop comes back without its dots.
     for (TRichParagraph& p : read.paragraphs)
@@ -320,6 +326,161 @@ TEST_F(RichTextDocument, ADocumentReadFromRtfGivesItsParagraphsBack) {
         QTextCursor at(&target);
         EXPECT_EQ(InsertRtf(at, bad), code) << bad;
         EXPECT_EQ(target.toPlainText(), text);
+    }
+}
+
+// Pictures of every kind a file holds: an image Qt reads is shown as it is, a metafile as
+// a grey box of its size; each comes out of the document with its bytes as they went in,
+// also after it was copied within the report, and after a save and an open.
+TEST_F(RichTextDocument, PicturesOfEveryKindAreShownAndComeBackAsTheyWent) {
+    QByteArray jpegBytes;
+    QBuffer buffer(&jpegBytes);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(RedImage().save(&buffer, "JPEG"));
+    const std::string jpeg(jpegBytes.constData(), static_cast<std::size_t>(jpegBytes.size()));
+    TRichParagraph p;
+    TRichCharFormat face;
+    face.face = "DejaVu Sans";
+    face.pointSize = 10;
+    for (const TRichPicture& picture :
+         {TRichPicture{RedPng(), 240, 120}, TRichPicture{jpeg, 120, 60, TRichPictureKind::Jpeg, 8, 4, 0},
+          TRichPicture{EnhancedMetafile(), 1440, 720, TRichPictureKind::Emf, 2540, 1270, 0},
+          TRichPicture{RedWindowsMetafile(), 1500, 750, TRichPictureKind::Wmf, 2646, 1323, 8}})
+        p.runs.push_back({std::string(), face, picture});
+    TRichText text;
+    text.paragraphs.push_back(p);
+    SetRichText(source, text);
+
+    std::vector<QImage> shown;
+    for (auto it = source.begin().begin(); !it.atEnd(); ++it)
+        shown.push_back(source.resource(QTextDocument::ImageResource, QUrl(it.fragment().charFormat().toImageFormat().name()))
+                            .value<QImage>());
+    ASSERT_EQ(shown.size(), 4u);
+    EXPECT_EQ(shown[0].pixelColor(0, 0), QColor(Qt::red));
+    EXPECT_EQ(shown[1].size(), QSize(8, 4));
+    EXPECT_GT(shown[1].pixelColor(4, 2).red(), 200);
+    EXPECT_LT(shown[1].pixelColor(4, 2).green(), 60);
+    // The enhanced metafile is a box of its shown size, framed and crossed; the Windows
+    // metafile is drawn at its shown size.
+    const double twips = TwipsPerPixel();
+    const QImage& box = shown[2];
+    EXPECT_EQ(box.size(), QSize(std::lround(1440 / twips), std::lround(720 / twips)));
+    EXPECT_EQ(box.pixelColor(0, box.height() / 2), QColor(0x80, 0x80, 0x80));
+    EXPECT_EQ(box.pixelColor(box.width() / 2, box.height() / 4), QColor(0xE8, 0xE8, 0xE8));
+    const QImage& drawn = shown[3];
+    EXPECT_EQ(drawn.size(), QSize(std::lround(1500 / twips), std::lround(750 / twips)));
+    for (const QPoint at : {QPoint(drawn.width() / 2, drawn.height() / 2), QPoint(3, 3)})
+        EXPECT_EQ(drawn.pixelColor(at), QColor(Qt::red)) << at.x() << "," << at.y();
+    ASSERT_EQ(RichTextOfDocument(source).paragraphs, text.paragraphs);
+
+    // Copied through the edit's own rich text, as Copy and Paste move it.
+    QTextCursor all(&source);
+    all.select(QTextCursor::Document);
+    const QString html = all.selection().toHtml();
+    QTextCursor end(&source);
+    end.movePosition(QTextCursor::End);
+    end.insertFragment(QTextDocumentFragment::fromHtml(html, &source));
+    TRichText twice = text;
+    for (const TRichRun& run : p.runs) twice.paragraphs[0].runs.push_back(run);
+    EXPECT_EQ(RichTextOfDocument(source).paragraphs, twice.paragraphs);
+
+    ASSERT_EQ(SetRtf(target, RtfOfDocument(source)), rtfread::kOk);
+    EXPECT_EQ(RichTextOfDocument(target).paragraphs, twice.paragraphs);
+}
+
+// The kept pictures as a word processor reads the saved report: each at its shown size.
+TEST_F(RichTextDocument, AWordProcessorReadsTheSavedPictures) {
+    if (!test::OfficeIsInstalled())
+        GTEST_SKIP() << "soffice (LibreOffice) is not installed: the pictures are not read back";
+    TRichParagraph p;
+    for (const TRichPicture& picture :
+         {TRichPicture{EnhancedMetafile(), 1440, 720, TRichPictureKind::Emf, 2540, 1270, 0},
+          TRichPicture{RedWindowsMetafile(), 1500, 750, TRichPictureKind::Wmf, 2646, 1323, 8}})
+        p.runs.push_back({std::string(), TRichCharFormat{}, picture});
+    TRichText text;
+    text.paragraphs.push_back(p);
+    SetRichText(source, text);
+    const auto file =
+        std::filesystem::temp_directory_path() / ("bw-saved-pictures-" + std::to_string(::getpid()) + ".rtf");
+    {
+        const std::string rtf = RtfOfDocument(source);
+        std::ofstream(file, std::ios::binary).write(rtf.data(), static_cast<std::streamsize>(rtf.size()));
+    }
+    const std::string html = test::ConvertWithOffice(file, "html").value_or("");
+    for (const char* size : {"width=\"96\" height=\"48\"", "width=\"100\" height=\"50\""})
+        EXPECT_NE(html.find(size), std::string::npos) << size << "\n" << html;
+    std::filesystem::remove(file);
+}
+
+// Numbered lists of another program's file, as its list table gives them: the edit shows
+// each item's number in its style, counts a new item on, and the saved report keeps the
+// lists, which a word processor then numbers as the edit did.
+TEST_F(RichTextDocument, NumberedListsAreShownNumberedCountOnWhenEditedAndAreSavedNumbered) {
+    const std::string rtf =
+        "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset2 Symbol;}}"
+        "{\\*\\listtable{\\list{\\listlevel\\levelnfc0\\levelstartat1{\\leveltext\\'02\\'00.;}}"
+        "{\\listlevel\\levelnfc4\\levelstartat1{\\leveltext\\'03(\\'01);}}\\listid10}"
+        "{\\list{\\listlevel\\levelnfc2\\levelstartat3{\\leveltext\\'02\\'00);}}\\listid20}"
+        "{\\list{\\listlevel\\levelnfc23{\\leveltext\\'01\\u-3913 ?;}}\\listid30}}"
+        "{\\*\\listoverridetable{\\listoverride\\listid10\\ls1}{\\listoverride\\listid20\\ls2}"
+        "{\\listoverride\\listid30\\ls3}}"
+        "\\pard\\fi-360\\li720\\ls1{\\listtext 1.\\tab}Dead load\\par"
+        "\\pard\\fi-360\\li1440\\ls1\\ilvl1{\\listtext (a)\\tab}roof\\par{\\listtext (b)\\tab}floor\\par"
+        "\\pard\\fi-360\\li720\\ls1{\\listtext 2.\\tab}Live load\\par"
+        "\\pard\\fi-360\\li1440\\ls1\\ilvl1{\\listtext (a)\\tab}office\\par"
+        "\\pard\\fi-360\\li720\\ls2{\\listtext iii)\\tab}Wind\\par"
+        "\\pard\\fi-360\\li720\\ls3{\\listtext\\f1\\'b7\\tab}bullet\\par"
+        "\\pard after}";
+    ASSERT_EQ(SetRtf(target, rtf), rtfread::kOk);
+    const auto shown = [](const QTextDocument& document, const char* text) {
+        const QTextBlock block = document.find(QString::fromUtf8(text)).block();
+        const QTextList* list = block.textList();
+        return list ? list->itemText(block).toStdString() : std::string("no list");
+    };
+    // The level below counts from (a) again after an item above it.
+    for (const auto& [text, number] : {std::pair{"Dead load", "1."}, {"roof", "(a)"}, {"floor", "(b)"},
+                                       {"Live load", "2."}, {"office", "(a)"}, {"after", "no list"}})
+        EXPECT_EQ(shown(target, text), number) << text;
+    EXPECT_EQ(target.find(QStringLiteral("Wind")).block().textList()->format().style(), QTextListFormat::ListLowerRoman);
+    EXPECT_EQ(target.find(QStringLiteral("bullet")).block().textList()->format().style(), QTextListFormat::ListDisc);
+    EXPECT_EQ(target.toPlainText().toStdString(), "Dead load\nroof\nfloor\nLive load\noffice\nWind\nbullet\nafter");
+
+    // A new item after the second, as Return at its end makes it.
+    QTextCursor cursor(target.find(QStringLiteral("Live load")).block());
+    cursor.movePosition(QTextCursor::EndOfBlock);
+    cursor.insertBlock();
+    cursor.insertText(QStringLiteral("Snow load"));
+    EXPECT_EQ(shown(target, "Snow load"), "3.");
+    EXPECT_EQ(shown(target, "office"), "(a)");
+
+    const std::string saved = RtfOfDocument(target);
+    TRichText back;
+    ASSERT_EQ(ReadRtf(saved, back), rtfread::kOk) << saved;
+    using enum TRichNumbering;
+    const TRichListItem expected[] = {{Decimal, 1, 0, 1, "", "."},     {LowerLetter, 2, 1, 1, "(", ")"},
+                                      {LowerLetter, 2, 1, 1, "(", ")"}, {Decimal, 1, 0, 1, "", "."},
+                                      {Decimal, 1, 0, 1, "", "."},     {LowerLetter, 3, 1, 1, "(", ")"},
+                                      {LowerRoman, 4, 0, 3, "", ")"},   {Bullet},
+                                      {}};
+    ASSERT_EQ(back.paragraphs.size(), std::size(expected)) << saved;
+    for (std::size_t i = 0; i < std::size(expected); ++i)
+        EXPECT_EQ(back.paragraphs[i].list, expected[i]) << "paragraph " << i << "\n" << saved;
+    // Read again, the edit shows the same lists.
+    ASSERT_EQ(SetRtf(source, saved), rtfread::kOk);
+    EXPECT_EQ(Describe(source), Describe(target));
+    EXPECT_EQ(RtfOfDocument(source), saved);
+
+    if (!test::OfficeIsInstalled()) GTEST_SKIP() << "soffice (LibreOffice) is not installed: the lists are not read back";
+    const auto file = std::filesystem::temp_directory_path() / ("bw-numbered-" + std::to_string(::getpid()) + ".rtf");
+    std::ofstream(file, std::ios::binary).write(saved.data(), static_cast<std::streamsize>(saved.size()));
+    const std::string text = test::ConvertWithOffice(file, "txt:Text (encoded):UTF8").value_or("");
+    std::filesystem::remove(file);
+    std::size_t at = 0;
+    for (const char* line : {"1.", "Dead load", "(a)", "roof", "(b)", "floor", "2.", "Live load", "3.", "Snow load",
+                             "(a)", "office", "iii)", "Wind", "bullet", "after"}) {
+        const std::size_t found = text.find(line, at);
+        EXPECT_NE(found, std::string::npos) << line << " after " << at << " in:\n" << text;
+        if (found != std::string::npos) at = found + std::strlen(line);
     }
 }
 

@@ -71,41 +71,69 @@ TEST_F(RulerBarTest, StandsAboveTheTextAndMeasuresFromTheTextsLeftEdgeAtTheScree
     EXPECT_EQ(Ruler().Unit(), RulerUnitOf(units::kInches));
 }
 
-// A screen of 120 pixels per inch: the ruler draws its inch 120 pixels long, and a tab
-// stop made there is still an inch in the text's 96 dpi page and in the saved rich text.
-class HighDensityScreen : public plat::SystemQueries {
+// A screen of another logical resolution (the platform's screen information, which the
+// text's layout and the ruler both take it from).
+class ScreenAtDpi : public plat::SystemQueries {
 public:
+    explicit ScreenAtDpi(int dpi) : dpi_(dpi) {}
     plat::TSystemInfo Read() const override {
         plat::TSystemInfo info;
-        info.logicalDpiX = info.logicalDpiY = 120;
+        info.logicalDpiX = info.logicalDpiY = dpi_;
         return info;
     }
+
+private:
+    int dpi_;
 };
 
-TEST(RulerBarScreenTest, TheRulerDrawsAtTheScreensResolutionAndTheTextKeepsTwips) {
+// At 96, 120 and 144 pixels per inch the ruler draws its inch dpi pixels long, a tab stop
+// clicked at the inch and an indent dragged to the half inch stand where the text is
+// drawn, and the saved rich text keeps them in twips.
+TEST(RulerBarScreenTest, TheMarkersStandOverTheTextsIndentsAtAnyResolution) {
     test::TestApp();
     test::HeadlessPlatform platform;
-    HighDensityScreen screen;
-    std::optional<plat::ScopedService<plat::SystemQueries>> scope(std::in_place, screen);
-    plat::RefreshSystemInfo();
-    {
-        OVReportView view;
-        view.Ruler()->SetUnits([] { return units::kInches; });
-        view.resize(1200, 300);
-        view.show();
-        TRulerBar& ruler = *view.Ruler();
-        ruler.Update();
-        EXPECT_EQ(ruler.Scale().dpi, 120);
-        EXPECT_EQ(ruler.Scale().PixelOf(1440) - ruler.Scale().PixelOf(0), 120);
-        QTest::keyClicks(view.TextView(), "a\tb");
-        QTest::mouseClick(&ruler, Qt::LeftButton, {}, QPoint(ruler.Scale().PixelOf(1440) + 2, kTabRow));
-        const QTextBlockFormat block = view.TextView()->textCursor().blockFormat();
-        ASSERT_EQ(block.tabPositions().size(), 1);
-        EXPECT_EQ(block.tabPositions()[0].position, 96.0);
-        EXPECT_NE(RtfOfDocument(*view.TextView()->document()).find("\\tx1440"), std::string::npos);
+    for (const int dpi : {96, 120, 144}) {
+        ScreenAtDpi screen(dpi);
+        std::optional<plat::ScopedService<plat::SystemQueries>> scope(std::in_place, screen);
+        plat::RefreshSystemInfo();
+        {
+            OVReportView view;
+            view.Ruler()->SetUnits([] { return units::kInches; });
+            view.resize(1200, 300);
+            view.show();
+            TRulerBar& ruler = *view.Ruler();
+            QTextEdit& text = *view.TextView();
+            ruler.Update();
+            const TRulerScale& scale = ruler.Scale();
+            EXPECT_EQ(scale.PixelOf(1440) - scale.PixelOf(0), dpi) << dpi;
+            // Where the text draws the character at a position, on the ruler.
+            const auto drawnAt = [&](int position) {
+                QTextCursor cursor(text.document());
+                cursor.setPosition(position);
+                return ruler.mapFromGlobal(text.viewport()->mapToGlobal(text.cursorRect(cursor).topLeft())).x();
+            };
+            QTest::keyClicks(&text, "a\tb");
+            QTest::mouseClick(&ruler, Qt::LeftButton, {}, QPoint(scale.PixelOf(1440) + 2, kTabRow));
+            ruler.Update();
+            ASSERT_EQ(text.textCursor().blockFormat().tabPositions().size(), 1) << dpi;
+            EXPECT_NEAR(drawnAt(2), scale.PixelOf(1440), 1) << "\"b\" under the tab's mark at " << dpi;
+
+            // The left indent's block dragged to the half inch takes the text there.
+            QTest::mousePress(&ruler, Qt::LeftButton, {}, {scale.PixelOf(0), kBlockRow});
+            QTest::mouseMove(&ruler, {scale.PixelOf(0) + dpi / 4, kBlockRow});
+            QTest::mouseMove(&ruler, {scale.PixelOf(0) + dpi / 2, kBlockRow});
+            QTest::mouseRelease(&ruler, Qt::LeftButton, {}, {scale.PixelOf(0) + dpi / 2, kBlockRow});
+            ruler.Update();
+            EXPECT_NEAR(drawnAt(0), scale.PixelOf(720), 1) << "\"a\" at the indent's mark at " << dpi;
+            EXPECT_NEAR(drawnAt(2), scale.PixelOf(1440), 1) << "the tab stays under its mark at " << dpi;
+
+            const std::string rtf = RtfOfDocument(*text.document());
+            EXPECT_NE(rtf.find("\\li720"), std::string::npos) << dpi << rtf;
+            EXPECT_NE(rtf.find("\\tx1440"), std::string::npos) << dpi << rtf;
+        }
+        scope.reset();
+        plat::RefreshSystemInfo();
     }
-    scope.reset();
-    plat::RefreshSystemInfo();
 }
 
 TEST_F(RulerBarTest, FollowsThePageSetupTheEditorsUnitAndTheTextsScroll) {
