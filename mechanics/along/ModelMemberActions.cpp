@@ -121,6 +121,13 @@ void TModelMemberActions::Values(const ResultKey& key, int member, int kind,
     setUp_->Values(kind, stations, out);
 }
 
+double TModelMemberActions::ValueAt(const ResultKey& key, int member, int kind, double station) {
+    station_.assign(1, station);
+    value_.assign(1, 0.0);
+    Values(key, member, kind, station_, value_);
+    return value_[0];
+}
+
 TModelMemberActions TModelMemberActions::Sibling() const {
     TModelMemberActions sibling(model_, sections_, source_);
     sibling.UseLoadIndex(loads_);

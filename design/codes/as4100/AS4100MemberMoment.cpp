@@ -86,7 +86,7 @@ double MajorMemberMomentCapacity(const TAS4100Log& log, const TAS4100Section& s,
     double lastAlphaM = 1.0;
     for (int i = 1; i <= segments.GetCount(); ++i) {
         const TSegmentRecord& seg = segments.At(i);
-        log.Line(3, 2, GetStrMenuText(SegmentNumber) + std::to_string(i));
+        log.LineOf(3, 2, [i] { return GetStrMenuText(SegmentNumber) + std::to_string(i); });
         log.Indent(8);
         double segment = Msx;
         if (seg.laterallyRestrained) {
@@ -158,7 +158,7 @@ TTorsionStiffness TorsionStiffnessOf(const TAS4100Section& section) {
 std::function<double(double)> MajorMomentAlong(const TCheckContext& ctx, int entry, const ResultKey& key) {
     return [&ctx, entry, key](double x) {
         double v = 0;
-        EvaluateMemberActions(ctx.Model, ctx.Actions, key, entry, ResultKind::MomentZ, x, v);
+        ctx.CaseActions(entry, key).ValueAt(ResultKind::MomentZ, x, v);
         return v;
     };
 }

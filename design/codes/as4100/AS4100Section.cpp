@@ -91,6 +91,11 @@ double FlangeArea(const TAS4100Section& s) {
     }
 }
 
+const TLogRowTexts& TAS4100Log::NoTexts() {
+    static const TLogRowTexts none;
+    return none;
+}
+
 void TAS4100Log::Write(int level, int message, const TLogRowTexts& texts, int percent, int outcome) const {
     log_.LogCapacityRow(level, message, texts.count, texts.args, member_, percent, outcome);
 }

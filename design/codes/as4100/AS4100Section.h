@@ -49,23 +49,33 @@ public:
     const TNumericsFormat& Numbers() const { return log_.Numbers(); }
     int Member() const { return member_; }
     // `texts` makes the row's TLogRowTexts; it is called only when the log keeps the row.
-    void Row(int level, int message) const { Write(level, message, {}, 0, 0); }
+    void Row(int level, int message) const { Write(level, message, NoTexts(), 0, 0); }
     template <class Texts>
     void Row(int level, int message, const Texts& texts) const {
         VerdictRow(level, message, texts, 0, 0);
     }
     template <class Texts>
     void VerdictRow(int level, int message, const Texts& texts, int percent, int outcome) const {
-        Write(level, message, log_.KeepsRow(level) ? texts() : TLogRowTexts{}, percent, outcome);
+        if (log_.KeepsRow(level))
+            Write(level, message, texts(), percent, outcome);
+        else
+            Write(level, message, NoTexts(), percent, outcome);
     }
     void Line(int level, int style, const std::string& text) const;
     // A line of the string lists, fetched only when the log keeps it.
     void Line(int level, int style, TTextId text) const;
+    // A line whose text `make` gives, made only when the log keeps it.
+    template <class Make>
+    void LineOf(int level, int style, const Make& make) const {
+        if (log_.KeepsRow(level)) Line(level, style, make());
+    }
     void TextLine(const std::string& text) const;
     void Caution(const std::string& text) const;
     void Indent(int points) const;
 
 private:
+    // The texts of a row the log does not keep: none, made once.
+    static const TLogRowTexts& NoTexts();
     void Write(int level, int message, const TLogRowTexts& texts, int percent, int outcome) const;
 
     TCalcLog& log_;
