@@ -48,8 +48,9 @@ const TCaseLoadIndex* TCheckContext::LoadIndexOf(int c) const {
 
 TEntryCaseActions& TCheckContext::CaseActions(int k, const ResultKey& key) const {
     const TDesignRecord* record = Record(k);
-    for (const std::shared_ptr<TEntryCaseActions>& kept : KeptCaseActions)
-        if (kept->IsFor(Actions, key, k, record)) return *kept;
+    // The key read last is looked at first.
+    for (auto kept = KeptCaseActions.rbegin(); kept != KeptCaseActions.rend(); ++kept)
+        if ((*kept)->IsFor(Actions, key, k, record)) return **kept;
     // Another entry's (read outside a scope) are let go rather than searched again.
     if (!KeptCaseActions.empty() && (!KeptCaseActions.front()->IsForEntry(Actions, k, record) ||
                                      KeptCaseActions.size() >= static_cast<std::size_t>(kMaxCheckKeys)))

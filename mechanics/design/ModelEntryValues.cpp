@@ -167,6 +167,9 @@ TEntryCaseActions::TEntryCaseActions(const TFrameModel& model, TModelMemberActio
                                      int entry, const TDesignRecord* record)
     : actions_(actions), key_(key), entry_(entry), record_(record), chain_(EntryChainOf(model, entry)) {
     TDesignSectionOf design = LookedUpDesignSections(model, actions.Sections());
+    keepsExtremes_ = record != nullptr && std::all_of(chain_.members.begin(), chain_.members.end(), [&](int m) {
+                         return EntryOfMember(model, m) == entry;
+                     });
     if (record != nullptr) {
         // The entry's own members take its record, without a look-up each.
         const auto own = [&model, entry](int m) { return EntryOfMember(model, m) == entry; };
@@ -196,8 +199,14 @@ bool TEntryCaseActions::IsFor(const TModelMemberActions& actions, const ResultKe
 }
 
 TResultExtremes TEntryCaseActions::Extremes(int kind) const {
+    const SectionRef section = record_ != nullptr ? record_->DesignSection : SectionRef{};
+    if (keepsExtremes_)
+        for (const TKeptExtremes& kept : extremes_)
+            if (kept.kind == kind && kept.section.group == section.group && kept.section.section == section.section)
+                return kept.extremes;
     TResultExtremes extremes;
     DesignMemberActions(source_, kDesignStationsPerMember, chain_, kind, extremes);
+    if (keepsExtremes_) extremes_.push_back({kind, section, extremes});
     return extremes;
 }
 
@@ -205,6 +214,15 @@ void TEntryCaseActions::ValueAt(int kind, double position, double& result) const
     int member = 0;
     double local = position;
     if (MemberAtPosition(chain_, position, member, local)) result = actions_.ValueAt(key_, member, kind, local);
+}
+
+void TEntryCaseActions::ValuesAt(int kind, const std::vector<double>& positions, std::vector<double>& out) const {
+    out.assign(positions.size(), 0.0);
+    if (chain_.members.size() == 1) {
+        actions_.Values(key_, chain_.members[0], kind, positions, out);
+        return;
+    }
+    for (std::size_t i = 0; i < positions.size(); ++i) ValueAt(kind, positions[i], out[i]);
 }
 
 double LowestJointLevel(const TFrameModel& model) {

@@ -68,11 +68,20 @@ public:
     TResultExtremes Extremes(int kind) const;
     // EvaluateMemberActions at one position along the entry; result unchanged beyond it.
     void ValueAt(int kind, double position, double& result) const;
+    // The same at each position, in one pass along a single member: one value per
+    // position, 0 beyond the entry.
+    void ValuesAt(int kind, const std::vector<double>& positions, std::vector<double>& out) const;
 
 private:
     struct TKeptStations {
         int member = 0, count = 0;
         std::vector<double> stations;
+    };
+    // Extremes of a kind with the record's design section they were read with.
+    struct TKeptExtremes {
+        int kind = 0;
+        SectionRef section;
+        TResultExtremes extremes;
     };
 
     TModelMemberActions& actions_;
@@ -81,7 +90,11 @@ private:
     const TDesignRecord* record_;
     TEntryChain chain_;
     TExtremesSource source_;
+    // Whether every member of the chain is the entry's own, sized by `record` alone: then
+    // its extremes follow from the record's section and are kept.
+    bool keepsExtremes_ = false;
     std::vector<TKeptStations> stations_;
+    mutable std::vector<TKeptExtremes> extremes_;
 };
 
 // The level of the model's lowest joint, which sway heights are measured from; 0 for a

@@ -127,11 +127,10 @@ void CheckDeflection(const TAS4100Log& log, const TDeflectionCheck& check, TAS41
     result.failed = u.Failed;
     result.capacity = check.allowed;
     result.action = check.deflection;
-    const std::string allowed =
-        std::isfinite(check.allowed) ? DeflectionWithUnit(check.allowed, log.Numbers()) : std::string("?");
     log.VerdictRow(1, as4100row::Deflection + (u.Failed ? 1 : 0),
                    [&] { return TLogRowTexts{GetStrMenuText(check.axis == 0 ? MajorDeflection : MinorDeflection), MarkupLiteral(check.limitText),
-                    DeflectionText(check.deflection, log.Numbers()), allowed}; },
+                    DeflectionText(check.deflection, log.Numbers()),
+                    std::isfinite(check.allowed) ? DeflectionWithUnit(check.allowed, log.Numbers()) : std::string("?")}; },
                    u.Percent, u.Failed ? -1 : 1);
 }
 
