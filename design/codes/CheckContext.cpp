@@ -48,13 +48,14 @@ const TCaseLoadIndex* TCheckContext::LoadIndexOf(int c) const {
 
 TEntryCaseActions& TCheckContext::CaseActions(int k, const ResultKey& key) const {
     const TDesignRecord* record = Record(k);
-    // The key read last is looked at first.
-    for (auto kept = KeptCaseActions.rbegin(); kept != KeptCaseActions.rend(); ++kept)
-        if ((*kept)->IsFor(Actions, key, k, record)) return **kept;
-    // Another entry's (read outside a scope) are let go rather than searched again.
-    if (!KeptCaseActions.empty() && (!KeptCaseActions.front()->IsForEntry(Actions, k, record) ||
-                                     KeptCaseActions.size() >= static_cast<std::size_t>(kMaxCheckKeys)))
-        KeptCaseActions.clear();
+    const bool scoped = ScopedEntry != nullptr && ScopedEntry->Position == k;
+    if (scoped) {
+        // The key read last is looked at first.
+        for (auto kept = KeptCaseActions.rbegin(); kept != KeptCaseActions.rend(); ++kept)
+            if ((*kept)->IsFor(Actions, key, k, record)) return **kept;
+    }
+    // Outside its entry's scope nothing is kept: the model may change between reads.
+    if (!scoped || KeptCaseActions.size() >= static_cast<std::size_t>(kMaxCheckKeys)) KeptCaseActions.clear();
     KeptCaseActions.push_back(std::make_shared<TEntryCaseActions>(Model, Actions, key, k, record));
     return *KeptCaseActions.back();
 }

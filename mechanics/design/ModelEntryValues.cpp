@@ -188,14 +188,10 @@ TEntryCaseActions::TEntryCaseActions(const TFrameModel& model, TModelMemberActio
     };
 }
 
-bool TEntryCaseActions::IsForEntry(const TModelMemberActions& actions, int entry, const TDesignRecord* record) const {
-    return &actions == &actions_ && entry == entry_ && record == record_;
-}
-
 bool TEntryCaseActions::IsFor(const TModelMemberActions& actions, const ResultKey& key, int entry,
                               const TDesignRecord* record) const {
-    return IsForEntry(actions, entry, record) && key.kind == key_.kind && key.subKind == key_.subKind &&
-           key.index == key_.index;
+    return &actions == &actions_ && entry == entry_ && record == record_ && key.kind == key_.kind &&
+           key.subKind == key_.subKind && key.index == key_.index;
 }
 
 TResultExtremes TEntryCaseActions::Extremes(int kind) const {

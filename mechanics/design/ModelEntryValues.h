@@ -60,7 +60,6 @@ public:
     TEntryCaseActions(const TEntryCaseActions&) = delete;
     TEntryCaseActions& operator=(const TEntryCaseActions&) = delete;
 
-    bool IsForEntry(const TModelMemberActions& actions, int entry, const TDesignRecord* record) const;
     bool IsFor(const TModelMemberActions& actions, const ResultKey& key, int entry,
                const TDesignRecord* record) const;
     const TEntryChain& Chain() const { return chain_; }
