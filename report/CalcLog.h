@@ -4,9 +4,12 @@
 // through the report view's output sink.
 #include <array>
 #include <functional>
-#include <initializer_list>
 #include <map>
 #include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "core/numbers/NumberFormat.h"
 #include "report/ReportSink.h"
@@ -23,7 +26,12 @@ using TLogArgs = std::array<std::string, 7>;
 // the log a callable that makes them, called only when the log keeps the row.
 struct TLogRowTexts {
     TLogRowTexts() = default;
-    TLogRowTexts(std::initializer_list<std::string> texts);
+    // The texts are moved in, not copied.
+    template <class... Texts>
+        requires(std::is_constructible_v<std::string, Texts> && ...)
+    TLogRowTexts(Texts&&... texts) : args{std::string(std::forward<Texts>(texts))...}, count(sizeof...(Texts)) {
+        static_assert(sizeof...(Texts) <= std::tuple_size_v<TLogArgs>, "a row has at most seven arguments");
+    }
     TLogArgs args;
     int count = 0;
 };
@@ -61,7 +69,7 @@ public:
     // One line of markup, ended: "&c" a Symbol-font character, "^c" a superscript, and the
     // "%" escapes ("%n_xyz", "%_{...}", "%&^c", "%l" through the symbol table, "%\c" the
     // character c as plain text).
-    void WriteMarkup(const std::string& text);
+    void WriteMarkup(std::string_view text);
     void WriteSectionStart(const TCalcLog& log, int design);
     void WriteSectionEnd(const TCalcLog& log, int design);
     void WriteFailedRow(const TCalcLog& log, int member, int percent, const std::string& text);
@@ -79,10 +87,22 @@ protected:
     virtual void CloseBoldScope() {}
 
 private:
-    void WriteVerdictRow(const std::string& message, int percent, int outcome);
+    // The row's message filled in from its arguments, into row_.
+    void FillRow(int message, int count, const TLogArgs& args);
+    // The verdict appended to row_, and row_ written as markup.
+    void WriteVerdictRow(int percent, int outcome);
+    // A string-table text of the verdicts, fetched once per view.
+    const std::string& VerdictWord(int which);
 
     TReportSink& sink_;
     std::map<char, int> symbols_;
+    // The texts of the rows' messages by message number, fetched once per view (an empty
+    // slot not yet fetched); and the texts the rows are made in, kept for their capacity.
+    std::vector<std::string> messages_;
+    std::vector<bool> messageFetched_;
+    std::array<std::string, 4> verdictWords_;
+    bool verdictWordsFetched_ = false;
+    std::string row_, run_, piece_;
 };
 
 // What the log needs from the layers above it: the design record's failed flag, the
@@ -127,6 +147,8 @@ public:
     // Whether a row or line of that level reaches a report view: when not, its texts need
     // not be made (a failed row still marks its member).
     bool KeepsRow(int level) const { return view_ != nullptr && LogLevelShows(level); }
+    // The same for the rows of the AIJ and ASD checks, which have no level.
+    bool KeepsCheckRow() const { return view_ != nullptr && IsLogOn(); }
     void MarkFailed(int member) const;
 
     // The batch: sink BeginOutput and EndOutput, also when the log is off. LogEndOutput
@@ -178,7 +200,9 @@ private:
 constexpr int kLogMessageBase = texts::kLogRowBase;
 // "\k" placeholders 0..count-1 filled in one pass: an argument's own text is never
 // filled again. Placeholders without an argument stay as written.
-std::string FillLogArgs(const std::string& text, int count, const TLogArgs& args);
+std::string FillLogArgs(std::string_view text, int count, const TLogArgs& args);
+// The same, appended to `out`.
+void AppendFilledLogArgs(std::string& out, std::string_view text, int count, const TLogArgs& args);
 
 // Value texts in the display unit of their kind, trailing zeros removed; the WithUnit
 // forms add a blank and the unit's name. A section modulus in "10^3mm^3" or a second
