@@ -155,7 +155,7 @@ void CheckASDBendingCompression(TAsdCheck& c) {
     verdict(asdrow::YieldInteractionFailed, asdrow::YieldInteractionPassed, "H1-2",
             [&] {
                 return TLogRowTexts{c.Log.StressArg(fa), c.Log.StressArg(d.Fy), c.Log.StressArg(fbx),
-                                    c.Log.StressArg(fBx), c.Log.StressArg(fby),  c.Log.StressArg(fBy),
+                                    c.Log.StressArg(fBx), c.Log.StressArg(fby), c.Log.StressArg(fBy),
                                     c.Log.NumberArg(yieldRatio)};
             },
             yieldRatio);
