@@ -147,7 +147,8 @@ public:
     // Whether a row or line of that level reaches a report view: when not, its texts need
     // not be made (a failed row still marks its member).
     bool KeepsRow(int level) const { return view_ != nullptr && LogLevelShows(level); }
-    // The same for the rows of the AIJ and ASD checks, which have no level.
+    // The same for what has no level (the plain lines, the cautions, the rows of the AIJ and
+    // ASD checks): shown whenever the log is on.
     bool KeepsCheckRow() const { return view_ != nullptr && IsLogOn(); }
     void MarkFailed(int member) const;
 

@@ -153,7 +153,7 @@ bool IsSegmentLaterallyRestrained(const TAS4100Log& log, const TAS4100Section& s
         break;
     }
     default:
-        log.Line(1, 2, s.shapeName + GetStrMenuText(SectionNotSupported));
+        log.Line(1, 2, [&s] { return s.shapeName + GetStrMenuText(SectionNotSupported); });
         return false;
     }
     const bool passed = slenderness <= limit;
@@ -232,13 +232,13 @@ void FindSegments(const TAS4100Log& log, const TAS4100Section& section, const TS
     log.Indent(8);
     log.Line(3, 3, FindingSegments);
     log.Line(3, 2, "");
-    log.Line(3, 4, GetStrMenuText(RestraintNumber) + "1");
+    log.Line(3, 4, [] { return GetStrMenuText(RestraintNumber) + "1"; });
     if (n >= 2) {
         double p0 = 0;
         int32_t t0 = RestraintType::None;
         GetCriticalRestraint(in, 1, p0, t0);
         log.Indent(8);
-        log.Line(3, 2, RestraintTypeName(t0) + GetStrMenuText(AtCriticalFlange));
+        log.Line(3, 2, [t0] { return RestraintTypeName(t0) + GetStrMenuText(AtCriticalFlange); });
         log.Indent(-8);
         auto unrestrainedKind = [](int32_t t) {
             const int k = std::abs(t);
@@ -252,7 +252,7 @@ void FindSegments(const TAS4100Log& log, const TAS4100Section& section, const TS
             if (list.AddSegment(p0, p - p0, t0, t)) list.At(list.GetCount()).laterallyRestrained = restrained;
         };
         for (int i = 2; i <= n; ++i) {
-            log.Line(3, 4, GetStrMenuText(RestraintNumber) + std::to_string(i));
+            log.Line(3, 4, [i] { return GetStrMenuText(RestraintNumber) + std::to_string(i); });
             log.Indent(8);
             double p = 0;
             int32_t t = RestraintType::None;
@@ -263,7 +263,7 @@ void FindSegments(const TAS4100Log& log, const TAS4100Section& section, const TS
                 log.Indent(-8);
                 continue;
             }
-            log.Line(3, 2, RestraintTypeName(t) + GetStrMenuText(AtCriticalFlange));
+            log.Line(3, 2, [t] { return RestraintTypeName(t) + GetStrMenuText(AtCriticalFlange); });
             const double L = p - (subOpen ? subStart : p0);
             switch (std::abs(t)) {
             case RestraintType::None:
@@ -315,12 +315,13 @@ void FindSegments(const TAS4100Log& log, const TAS4100Section& section, const TS
     log.Line(3, 2, "");
     for (int i = 1; i <= list.GetCount(); ++i) {
         const TSegmentRecord& r = list.At(i);
-        log.Line(2, 4, GetStrMenuText(SegmentNumber) + std::to_string(i));
+        log.Line(2, 4, [i] { return GetStrMenuText(SegmentNumber) + std::to_string(i); });
         log.Indent(8);
-        log.Line(2, 2,
-                 GetStrMenuText(StartIs) + NumberText(r.start, log.Numbers()) + GetStrMenuText(LengthIs) +
-                     LengthWithUnit(r.length, log.Numbers()) + GetStrMenuText(ArrangementIs) + list.ArrangementText(i) +
-                     GetStrMenuText(RotationalEndsAre) + std::to_string(list.RotationallyRestrainedEnds(i)));
+        log.Line(2, 2, [&] {
+            return GetStrMenuText(StartIs) + NumberText(r.start, log.Numbers()) + GetStrMenuText(LengthIs) +
+                   LengthWithUnit(r.length, log.Numbers()) + GetStrMenuText(ArrangementIs) + list.ArrangementText(i) +
+                   GetStrMenuText(RotationalEndsAre) + std::to_string(list.RotationallyRestrainedEnds(i));
+        });
         const double kt = TwistRestraintFactor(log, section, list, i);
         const double kl = LoadHeightFactor(log, in.loadHeight, list, i);
         const double kr = RotationRestraintFactor(log, list, i);

@@ -144,6 +144,32 @@ TEST_F(AS4100SegmentsTest, SignChangeOfTheMomentReadsTheOtherFlange) {
     EXPECT_TRUE(Shows(TakeText(), "Restraint does not restrain critical flange"));
 }
 
+// A made line is made only at a detail level that shows it, and a caution of the string
+// lists fetched only while the log is on; neither without a report view.
+TEST_F(AS4100SegmentsTest, LinesAndCautionsAreMadeOnlyWhenTheLogShowsThem) {
+    const struct {
+        int detail;
+        bool view;
+        int made;
+        bool caution;
+    } runs[] = {{0, true, 0, false}, {1, true, 0, true}, {2, true, 1, true}, {2, false, 0, false}};
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.detail);
+        log.SetLogLevel(run.detail);
+        log.SetCurrentReportView(run.view ? &view : nullptr);
+        int made = 0;
+        out.Line(2, 2, [&made] {
+            ++made;
+            return std::string("made line");
+        });
+        out.Caution(texts::AS4100LogLines::NoCapacity);
+        const std::string text = TakeText();
+        EXPECT_EQ(made, run.made);
+        EXPECT_EQ(Shows(text, "made line"), run.made == 1) << text;
+        EXPECT_EQ(Shows(text, "--CAUTION--"), run.caution) << text;
+    }
+}
+
 TEST_F(AS4100SegmentsTest, ContinuousRestraintIsWarnedOfAtLevelOne) {
     log.SetLogLevel(1);
     Run({{0, Full, Full}, {3, Continuous, Continuous}, {6, Full, Full}});
