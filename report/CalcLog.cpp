@@ -128,8 +128,6 @@ void TCalcReportView::WriteLine(const TCalcLog& log, int level, int style, const
 
 namespace {
 
-enum TVerdictWord { kFailedWord, kOverWord, kOkWord, kUnderWord };
-
 void AppendInteger(std::string& out, int value) {
     char digits[16];
     const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
@@ -147,13 +145,11 @@ std::size_t NextMarkup(std::string_view text, std::size_t from) {
 
 }  // namespace
 
-const std::string& TCalcReportView::VerdictWord(int which) {
-    if (!verdictWordsFetched_) {
-        verdictWords_ = {GetStrMenuText(texts::ReportTexts::Failed), GetStrMenuText(texts::ReportTexts::MarkupOver),
-                         GetStrMenuText(texts::ReportTexts::Ok), GetStrMenuText(texts::ReportTexts::MarkupUnder)};
-        verdictWordsFetched_ = true;
-    }
-    return verdictWords_[static_cast<std::size_t>(which)];
+const std::string& TCalcReportView::ListText(TTextId text) {
+    const uint64_t key = (static_cast<uint64_t>(static_cast<uint32_t>(text.list)) << 32) | static_cast<uint32_t>(text.item);
+    const auto [at, added] = listTexts_.try_emplace(key);
+    if (added) at->second = GetStrMenuText(text);
+    return at->second;
 }
 
 void TCalcReportView::FillRow(int message, int count, const TLogArgs& args) {
@@ -177,19 +173,19 @@ void TCalcReportView::FillRow(int message, int count, const TLogArgs& args) {
 void TCalcReportView::WriteVerdictRow(int percent, int outcome) {
     if (outcome == -1) {
         row_ += ' ';
-        row_ += VerdictWord(kFailedWord);
+        row_ += ListText(texts::ReportTexts::Failed);
         // A ratio that is no finite number has no margin to tell: its row says why.
         if (!IsUnworkedPercent(percent)) {
             row_ += ' ';
             AppendInteger(row_, percent - 100);
-            row_ += VerdictWord(kOverWord);
+            row_ += ListText(texts::ReportTexts::MarkupOver);
         }
     } else if (outcome == 1) {
         row_ += ' ';
-        row_ += VerdictWord(kOkWord);
+        row_ += ListText(texts::ReportTexts::Ok);
         row_ += ' ';
         AppendInteger(row_, 100 - percent);
-        row_ += VerdictWord(kUnderWord);
+        row_ += ListText(texts::ReportTexts::MarkupUnder);
     }
     WriteMarkup(row_);
 }
@@ -354,13 +350,17 @@ void TCalcLog::LogLine(int level, int style, const std::string& text) {
 }
 
 void TCalcLog::LogLine(int level, int style, TTextId text) {
-    if (KeepsRow(level)) view_->WriteLine(*this, level, style, GetStrMenuText(text));
+    if (KeepsRow(level)) view_->WriteLine(*this, level, style, view_->ListText(text));
 }
 
 TReportSink* TCalcLog::OnSink() const { return view_ && IsLogOn() ? &view_->Sink() : nullptr; }
 
 void TCalcLog::LogTextLine(const std::string& text) {
     if (TReportSink* s = OnSink()) s->WriteText(text, 1);
+}
+
+void TCalcLog::LogTextLine(TTextId text) {
+    if (TReportSink* s = OnSink()) s->WriteText(view_->ListText(text), 1);
 }
 
 void TCalcLog::LogText(const TgmPicture& picture) {
@@ -385,6 +385,10 @@ void TCalcLog::LogError(const std::string& text) {
 
 void TCalcLog::LogCaution(const std::string& text) {
     if (TReportSink* s = OnSink()) s->WriteCaution(text, 1);
+}
+
+void TCalcLog::LogCaution(TTextId text) {
+    if (TReportSink* s = OnSink()) s->WriteCaution(view_->ListText(text), 1);
 }
 
 void TCalcLog::LogCapacityRow(int level, int message, int count, const TLogArgs& args, int member, int percent,

@@ -4,10 +4,12 @@
 // through the report view's output sink.
 #include <array>
 #include <functional>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -77,6 +79,8 @@ public:
 
     // The Symbol-font code of a markup character; -1 when it has no entry.
     int SymbolCode(char c) const;
+    // A text of the string lists, fetched once per view.
+    const std::string& ListText(TTextId text);
 
 protected:
     // A recording plays the scopes it kept into the real view.
@@ -91,8 +95,6 @@ private:
     void FillRow(int message, int count, const TLogArgs& args);
     // The verdict appended to row_, and row_ written as markup.
     void WriteVerdictRow(int percent, int outcome);
-    // A string-table text of the verdicts, fetched once per view.
-    const std::string& VerdictWord(int which);
 
     TReportSink& sink_;
     std::map<char, int> symbols_;
@@ -100,8 +102,7 @@ private:
     // slot not yet fetched); and the texts the rows are made in, kept for their capacity.
     std::vector<std::string> messages_;
     std::vector<bool> messageFetched_;
-    std::array<std::string, 4> verdictWords_;
-    bool verdictWordsFetched_ = false;
+    std::unordered_map<uint64_t, std::string> listTexts_;
     std::string row_, run_, piece_;
 };
 
@@ -167,12 +168,15 @@ public:
     // A line of the string lists, fetched only when the log keeps it.
     void LogLine(int level, int style, TTextId text);
     void LogTextLine(const std::string& text);
+    // A line of the string lists, fetched only when the log is on.
+    void LogTextLine(TTextId text);
     void LogText(const TgmPicture& picture);
     void LogStrongLine(const std::string& text);
     void LogBoldText(const std::string& text);
     void LogItalicText(const std::string& text);
     void LogError(const std::string& text);
     void LogCaution(const std::string& text);
+    void LogCaution(TTextId text);
     // The result row of the AS4100 and NZS3404 checks: string-table text 10127 + message
     // with its placeholders filled from the first `count` arguments, and for outcome -1
     // "FAILED n% over" in red (the member marked failed whatever the level), for 1 "OK n%
