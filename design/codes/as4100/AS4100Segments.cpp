@@ -103,7 +103,7 @@ bool GetCriticalRestraint(const TSegmentInputs& in, int i, double& position, int
 }
 
 bool IsSegmentLaterallyRestrained(const TAS4100Log& log, const TAS4100Section& s, const TSegmentInputs& in,
-                                  double length, const std::string& label) {
+                                  double length, TTextId label) {
     log.Row(3, as4100row::RestraintTestInputs,
             [&] { return TLogRowTexts{LengthWithUnit(length, log.Numbers()), DeflectionWithUnit(s.ry, log.Numbers()),
              StressWithUnit(s.fy, log.Numbers())}; });
@@ -158,7 +158,7 @@ bool IsSegmentLaterallyRestrained(const TAS4100Log& log, const TAS4100Section& s
     }
     const bool passed = slenderness <= limit;
     log.Row(3, passed ? message : message + 1,
-            [&] { return TLogRowTexts{NumberText(slenderness, log.Numbers()), NumberText(limit, log.Numbers()), label}; });
+            [&] { return TLogRowTexts{NumberText(slenderness, log.Numbers()), NumberText(limit, log.Numbers()), GetStrMenuText(label)}; });
     return passed;
 }
 
@@ -277,7 +277,7 @@ void FindSegments(const TAS4100Log& log, const TAS4100Section& section, const TS
             case RestraintType::Lateral:
                 log.Line(3, 2, LateralForms);
                 if (!unrestrainedPart) {
-                    if (IsSegmentLaterallyRestrained(log, section, in, L, GetStrMenuText(SubSegmentLabel)))
+                    if (IsSegmentLaterallyRestrained(log, section, in, L, SubSegmentLabel))
                         subStart = p;
                     else
                         unrestrainedPart = true;
@@ -294,10 +294,10 @@ void FindSegments(const TAS4100Log& log, const TAS4100Section& section, const TS
                 if (subOpen) {
                     log.Line(3, 2, AlsoSubSegment);
                     restrained = !unrestrainedPart &&
-                                 IsSegmentLaterallyRestrained(log, section, in, L, GetStrMenuText(SubSegmentLabel));
+                                 IsSegmentLaterallyRestrained(log, section, in, L, SubSegmentLabel);
                     log.Line(3, 2, restrained ? RestrainedSubSegments : UnrestrainedSubSegments);
                 } else {
-                    restrained = IsSegmentLaterallyRestrained(log, section, in, L, GetStrMenuText(SegmentLabel));
+                    restrained = IsSegmentLaterallyRestrained(log, section, in, L, SegmentLabel);
                 }
                 close(p, t, restrained);
                 p0 = subStart = p;

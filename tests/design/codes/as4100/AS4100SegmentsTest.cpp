@@ -194,7 +194,7 @@ TEST_F(AS4100SegmentsTest, FullLateralRestraintLimit) {
         in.M2 = c.M2;
         in.transverseMajor = c.transverse;
         in.lateralRestraint = c.setting;
-        EXPECT_EQ(IsSegmentLaterallyRestrained(out, section, in, c.L, "Segment"), c.passes) << c.L << " " << c.M1;
+        EXPECT_EQ(IsSegmentLaterallyRestrained(out, section, in, c.L, texts::AS4100MemberLines::SegmentLabel), c.passes) << c.L << " " << c.M1;
     }
     // beta_m 0: limit 73.03, 3 m (L/ry 66.2) passes; -0.5: 50.21 fails; transverse loads
     // -0.8: 36.51, i.e. 1.654 m.
@@ -203,7 +203,7 @@ TEST_F(AS4100SegmentsTest, FullLateralRestraintLimit) {
     tee.shape = kShapeTee;
     tee.shapeName = "Tee";
     in = TSegmentInputs{};
-    EXPECT_FALSE(IsSegmentLaterallyRestrained(out, tee, in, 0.1, "Segment"));
+    EXPECT_FALSE(IsSegmentLaterallyRestrained(out, tee, in, 0.1, texts::AS4100MemberLines::SegmentLabel));
     EXPECT_TRUE(Shows(TakeText(), "Tee: Section not supported"));
 }
 
