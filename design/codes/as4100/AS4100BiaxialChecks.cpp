@@ -28,7 +28,7 @@ bool AllPositive(std::initializer_list<double> capacities) {
 // The interaction sum as a utilisation: one that divides by a capacity not above 0 fails.
 void TakeInteraction(const TAS4100Log& log, double sum, bool capacitiesPositive, TAS4100KindResult& result) {
     const TUtilisation u = UtilisationOf(sum, capacitiesPositive ? 1.0 : 0.0);
-    if (!u.Defined) log.Caution(GetStrMenuText(texts::AS4100LogLines::NoCapacity));
+    if (!u.Defined) log.Caution(texts::AS4100LogLines::NoCapacity);
     result.percent = u.Percent;
     result.failed = u.Failed;
     result.capacity = 1;

@@ -66,7 +66,7 @@ double MomentFactor(const TAS4100Log& log, double N, double Nom, double M1, doub
     // At or above its elastic buckling load the member has no first-order amplification:
     // it fails, whatever its capacities.
     if (N > 0 && !(N < Nom)) {
-        log.Caution(GetStrMenuText(AtBucklingLoad));
+        log.Caution(AtBucklingLoad);
         log.VerdictRow(1, as4100row::BeyondBuckling,
                        [&] { return TLogRowTexts{ForceWithUnit(N, log.Numbers()), ForceWithUnit(Nom, log.Numbers())}; }, kMaxUtilisationPercent,
                        -1);
@@ -142,7 +142,7 @@ int ComputeDesignActions(const TAS4100Log& log, const TDesignActionInputs& in, T
                     status = ActionStatus::BeyondBuckling;
                 } else if (large) {
                     status = ActionStatus::LargeAmplification;
-                    log.Caution(GetStrMenuText(AmplificationAbove));
+                    log.Caution(AmplificationAbove);
                 }
             }
         }

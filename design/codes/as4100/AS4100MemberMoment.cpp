@@ -88,7 +88,7 @@ double MajorMemberMomentCapacity(const TAS4100Log& log, const TAS4100Section& s,
     double lastAlphaM = 1.0;
     for (int i = 1; i <= segments.GetCount(); ++i) {
         const TSegmentRecord& seg = segments.At(i);
-        log.LineOf(3, 2, [i] { return GetStrMenuText(SegmentNumber) + std::to_string(i); });
+        log.Line(3, 2, [i] { return GetStrMenuText(SegmentNumber) + std::to_string(i); });
         log.Indent(8);
         double segment = Msx;
         if (seg.laterallyRestrained) {

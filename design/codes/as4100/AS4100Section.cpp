@@ -101,11 +101,11 @@ void TAS4100Log::Write(int level, int message, const TLogRowTexts& texts, int pe
 }
 
 void TAS4100Log::Line(int level, int style, const std::string& text) const { log_.LogLine(level, style, text); }
-void TAS4100Log::Line(int level, int style, TTextId text) const {
-    if (log_.KeepsRow(level)) log_.LogLine(level, style, GetStrMenuText(text));
-}
+void TAS4100Log::Line(int level, int style, TTextId text) const { log_.LogLine(level, style, text); }
 void TAS4100Log::TextLine(const std::string& text) const { log_.LogTextLine(text); }
 void TAS4100Log::Caution(const std::string& text) const { log_.LogCaution(text); }
+void TAS4100Log::TextLine(TTextId text) const { log_.LogTextLine(text); }
+void TAS4100Log::Caution(TTextId text) const { log_.LogCaution(text); }
 void TAS4100Log::Indent(int points) const { log_.LogSetMode(points); }
 
 }  // namespace bw

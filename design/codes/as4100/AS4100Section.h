@@ -3,6 +3,7 @@
 // its steel and its design data, in SI units; and the log of one member's working.
 #include <array>
 #include <string>
+#include <type_traits>
 
 #include "report/CalcLog.h"
 
@@ -64,13 +65,17 @@ public:
     void Line(int level, int style, const std::string& text) const;
     // A line of the string lists, fetched only when the log keeps it.
     void Line(int level, int style, TTextId text) const;
-    // A line whose text `make` gives, made only when the log keeps it.
-    template <class Make>
-    void LineOf(int level, int style, const Make& make) const {
-        if (log_.KeepsRow(level)) Line(level, style, make());
+    // A line that `text` makes, only when the log keeps it.
+    template <class Text>
+        requires std::is_invocable_r_v<std::string, const Text&>
+    void Line(int level, int style, const Text& text) const {
+        if (log_.KeepsRow(level)) log_.LogLine(level, style, text());
     }
     void TextLine(const std::string& text) const;
     void Caution(const std::string& text) const;
+    // The same of a text of the string lists, fetched only when the log is written.
+    void TextLine(TTextId text) const;
+    void Caution(TTextId text) const;
     void Indent(int points) const;
 
 private:

@@ -103,7 +103,7 @@ bool GetCriticalRestraint(const TSegmentInputs& in, int i, double& position, int
 }
 
 bool IsSegmentLaterallyRestrained(const TAS4100Log& log, const TAS4100Section& s, const TSegmentInputs& in,
-                                  double length, const std::string& label) {
+                                  double length, TTextId label) {
     log.Row(3, as4100row::RestraintTestInputs,
             [&] { return TLogRowTexts{LengthWithUnit(length, log.Numbers()), DeflectionWithUnit(s.ry, log.Numbers()),
              StressWithUnit(s.fy, log.Numbers())}; });
@@ -153,12 +153,12 @@ bool IsSegmentLaterallyRestrained(const TAS4100Log& log, const TAS4100Section& s
         break;
     }
     default:
-        log.Line(1, 2, s.shapeName + GetStrMenuText(SectionNotSupported));
+        log.Line(1, 2, [&s] { return s.shapeName + GetStrMenuText(SectionNotSupported); });
         return false;
     }
     const bool passed = slenderness <= limit;
     log.Row(3, passed ? message : message + 1,
-            [&] { return TLogRowTexts{NumberText(slenderness, log.Numbers()), NumberText(limit, log.Numbers()), label}; });
+            [&] { return TLogRowTexts{NumberText(slenderness, log.Numbers()), NumberText(limit, log.Numbers()), GetStrMenuText(label)}; });
     return passed;
 }
 
@@ -229,13 +229,13 @@ void FindSegments(const TAS4100Log& log, const TAS4100Section& section, const TS
     log.Indent(8);
     log.Line(3, 3, FindingSegments);
     log.Line(3, 2, "");
-    log.LineOf(3, 4, [] { return GetStrMenuText(RestraintNumber) + "1"; });
+    log.Line(3, 4, [] { return GetStrMenuText(RestraintNumber) + "1"; });
     if (n >= 2) {
         double p0 = 0;
         int32_t t0 = RestraintType::None;
         GetCriticalRestraint(in, 1, p0, t0);
         log.Indent(8);
-        log.LineOf(3, 2, [&] { return RestraintTypeName(t0) + GetStrMenuText(AtCriticalFlange); });
+        log.Line(3, 2, [t0] { return RestraintTypeName(t0) + GetStrMenuText(AtCriticalFlange); });
         log.Indent(-8);
         auto unrestrainedKind = [](int32_t t) {
             const int k = std::abs(t);
@@ -249,7 +249,7 @@ void FindSegments(const TAS4100Log& log, const TAS4100Section& section, const TS
             if (list.AddSegment(p0, p - p0, t0, t)) list.At(list.GetCount()).laterallyRestrained = restrained;
         };
         for (int i = 2; i <= n; ++i) {
-            log.LineOf(3, 4, [i] { return GetStrMenuText(RestraintNumber) + std::to_string(i); });
+            log.Line(3, 4, [i] { return GetStrMenuText(RestraintNumber) + std::to_string(i); });
             log.Indent(8);
             double p = 0;
             int32_t t = RestraintType::None;
@@ -260,7 +260,7 @@ void FindSegments(const TAS4100Log& log, const TAS4100Section& section, const TS
                 log.Indent(-8);
                 continue;
             }
-            log.LineOf(3, 2, [&] { return RestraintTypeName(t) + GetStrMenuText(AtCriticalFlange); });
+            log.Line(3, 2, [t] { return RestraintTypeName(t) + GetStrMenuText(AtCriticalFlange); });
             const double L = p - (subOpen ? subStart : p0);
             switch (std::abs(t)) {
             case RestraintType::None:
@@ -274,7 +274,7 @@ void FindSegments(const TAS4100Log& log, const TAS4100Section& section, const TS
             case RestraintType::Lateral:
                 log.Line(3, 2, LateralForms);
                 if (!unrestrainedPart) {
-                    if (IsSegmentLaterallyRestrained(log, section, in, L, GetStrMenuText(SubSegmentLabel)))
+                    if (IsSegmentLaterallyRestrained(log, section, in, L, SubSegmentLabel))
                         subStart = p;
                     else
                         unrestrainedPart = true;
@@ -291,10 +291,10 @@ void FindSegments(const TAS4100Log& log, const TAS4100Section& section, const TS
                 if (subOpen) {
                     log.Line(3, 2, AlsoSubSegment);
                     restrained = !unrestrainedPart &&
-                                 IsSegmentLaterallyRestrained(log, section, in, L, GetStrMenuText(SubSegmentLabel));
+                                 IsSegmentLaterallyRestrained(log, section, in, L, SubSegmentLabel);
                     log.Line(3, 2, restrained ? RestrainedSubSegments : UnrestrainedSubSegments);
                 } else {
-                    restrained = IsSegmentLaterallyRestrained(log, section, in, L, GetStrMenuText(SegmentLabel));
+                    restrained = IsSegmentLaterallyRestrained(log, section, in, L, SegmentLabel);
                 }
                 close(p, t, restrained);
                 p0 = subStart = p;
@@ -312,9 +312,9 @@ void FindSegments(const TAS4100Log& log, const TAS4100Section& section, const TS
     log.Line(3, 2, "");
     for (int i = 1; i <= list.GetCount(); ++i) {
         const TSegmentRecord& r = list.At(i);
-        log.LineOf(2, 4, [i] { return GetStrMenuText(SegmentNumber) + std::to_string(i); });
+        log.Line(2, 4, [i] { return GetStrMenuText(SegmentNumber) + std::to_string(i); });
         log.Indent(8);
-        log.LineOf(2, 2, [&] {
+        log.Line(2, 2, [&] {
             return GetStrMenuText(StartIs) + NumberText(r.start, log.Numbers()) + GetStrMenuText(LengthIs) +
                    LengthWithUnit(r.length, log.Numbers()) + GetStrMenuText(ArrangementIs) + list.ArrangementText(i) +
                    GetStrMenuText(RotationalEndsAre) + std::to_string(list.RotationallyRestrainedEnds(i));
