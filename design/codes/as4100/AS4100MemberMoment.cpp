@@ -118,7 +118,7 @@ double MajorMemberMomentCapacity(const TAS4100Log& log, const TAS4100Section& s,
                     log.Row(2, as4100row::ReferenceMomentTorsion, [&] { return TLogRowTexts{MomentWithUnit(mo, log.Numbers())}; });
                     break;
                 case TReferenceMoment::None:
-                    log.Line(1, 2, s.shapeName + GetStrMenuText(SectionNotSupported));
+                    log.Line(1, 2, [&s] { return GetStrMenuText(s.shapeName) + GetStrMenuText(SectionNotSupported); });
                     log.Line(1, 3, NoMemberCapacity);
                     break;
             }

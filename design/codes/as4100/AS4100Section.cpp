@@ -30,7 +30,7 @@ TAS4100Section ReadAS4100Section(const TSectionLibrary& library, const TDesignRe
     const SectionRef ref = record.DesignSection;
     auto p = [&](int prop) { return SectionProperty(library, ref, prop); };
     s.shape = GetSectionShape(library, ref);
-    s.shapeName = SectionShapeName(library, ref);
+    s.shapeName = ShapeNameText(s.shape);
     s.category = record.Fabrication;
     s.Ag = p(kPropA);
     s.Ix = p(kPropIx);

@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "report/CalcLog.h"
+#include "resources/TextId.h"
 
 namespace bw {
 
@@ -14,7 +15,7 @@ struct TDesignRecord;
 
 struct TAS4100Section {
     int shape = 0;  // shape kind of the section, 0 for none
-    std::string shapeName;
+    TTextId shapeName{};  // fetched only when a log line shows it
     int category = 2;  // residual-stress category 1..5 (2 hot rolled)
     double Ag = 0, Ix = 0, Iy = 0;
     std::array<double, 2> Zx{}, Zy{};  // top and bottom face; left and right side

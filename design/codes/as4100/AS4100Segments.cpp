@@ -153,7 +153,7 @@ bool IsSegmentLaterallyRestrained(const TAS4100Log& log, const TAS4100Section& s
         break;
     }
     default:
-        log.Line(1, 2, [&s] { return s.shapeName + GetStrMenuText(SectionNotSupported); });
+        log.Line(1, 2, [&s] { return GetStrMenuText(s.shapeName) + GetStrMenuText(SectionNotSupported); });
         return false;
     }
     const bool passed = slenderness <= limit;

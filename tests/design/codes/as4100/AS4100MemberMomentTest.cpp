@@ -98,7 +98,7 @@ TEST_F(AS4100MemberMomentTest, HollowSectionsUseTorsionOnly) {
 // partial end.
 TEST_F(AS4100MemberMomentTest, UncoveredCasesHaveNoCapacity) {
     section.shape = kShapeTee;
-    section.shapeName = "Tee";
+    section.shapeName = ShapeNameText(kShapeTee);
     log.SetLogLevel(1);
     EXPECT_EQ(Capacity([](double) { return 100e3; }), 0.0);
     EXPECT_TRUE(Shows(TakeText(), "Tee: Section not supported"));

@@ -201,7 +201,7 @@ TEST_F(AS4100SegmentsTest, FullLateralRestraintLimit) {
     TakeText();
     TAS4100Section tee = section;
     tee.shape = kShapeTee;
-    tee.shapeName = "Tee";
+    tee.shapeName = ShapeNameText(kShapeTee);
     in = TSegmentInputs{};
     EXPECT_FALSE(IsSegmentLaterallyRestrained(out, tee, in, 0.1, texts::AS4100MemberLines::SegmentLabel));
     EXPECT_TRUE(Shows(TakeText(), "Tee: Section not supported"));
