@@ -21,8 +21,11 @@ namespace {
 // larger turns would leave threads idle at the end (auto design's entries are long).
 constexpr int kMostPerTurn = 16;
 constexpr int kTurnsPerThread = 16;
-// Entries in work or waiting per thread: two turns in hand for every thread while the
-// caller takes the entries in order; few enough that the kept log rows stay small.
+// Entries in work or waiting per thread: two of the largest turns in hand for every thread
+// while the caller takes the entries in order, however small the turns, so that a thread
+// held up (another program on its core) does not soon keep the others waiting for its
+// turn to be taken; few enough that the kept log rows stay small (about 20 MB on 15
+// threads at the Detailed level).
 constexpr int kPlacesPerThread = 2 * kMostPerTurn;
 
 }  // namespace
@@ -102,7 +105,7 @@ bool TEntryWorkers::Run(const std::vector<int>& entries, const std::function<boo
     const int count = static_cast<int>(entries.size());
     const int threads = pool_->Threads();
     const int grain = std::clamp(count / (kTurnsPerThread * threads), 1, kMostPerTurn);
-    const int places = std::clamp(2 * grain * threads, 1, std::max(count, 1));
+    const int places = std::clamp(Places(), 1, std::max(count, 1));
     std::vector<TOutcome> outcomes(static_cast<std::size_t>(places));
     stop_.store(ctx_.Run.Stopped());
     if (ctx_.Run.Stopped()) return count == 0;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
+#include <utility>
 
 #include "core/numbers/NumberFormat.h"
 #include "core/numbers/UtilisationPercent.h"
@@ -18,10 +20,17 @@ std::string HookText(const std::function<std::string()>& hook) { return hook ? h
 std::string KindText(double value, int kind, const TNumericsFormat& numbers) {
     return TrimmedNumberText(FormatInUserUnits(value, kind, numbers), numbers);
 }
-std::string WithUnit(const std::string& value, const std::string& unit) { return value + " " + unit; }
+std::string WithUnit(std::string value, const std::string& unit) {
+    value += ' ';
+    value += unit;
+    return value;
+}
 // The powers-of-ten units are written against the value so that the markup raises them.
-std::string WithPowerUnit(const std::string& value, const std::string& unit, const char* power) {
-    return unit == power ? value + "x" + unit : WithUnit(value, unit);
+std::string WithPowerUnit(std::string value, const std::string& unit, const char* power) {
+    if (unit != power) return WithUnit(std::move(value), unit);
+    value += 'x';
+    value += unit;
+    return value;
 }
 
 }  // namespace
@@ -56,13 +65,6 @@ std::string FormatLogText(int list, int item, const std::string& a0, const std::
     return out;
 }
 
-TLogRowTexts::TLogRowTexts(std::initializer_list<std::string> texts) {
-    for (const std::string& t : texts) {
-        if (count == static_cast<int>(args.size())) break;
-        args[static_cast<std::size_t>(count++)] = t;
-    }
-}
-
 std::string MarkupLiteral(const std::string& text) {
     std::string out;
     out.reserve(text.size());
@@ -73,18 +75,27 @@ std::string MarkupLiteral(const std::string& text) {
     return out;
 }
 
-std::string FillLogArgs(const std::string& text, int count, const TLogArgs& args) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] >= '0' && text[i + 1] <= '6' &&
-            text[i + 1] - '0' < count) {
-            out += args[static_cast<std::size_t>(text[i + 1] - '0')];
-            ++i;
+void AppendFilledLogArgs(std::string& out, std::string_view text, int count, const TLogArgs& args) {
+    std::size_t done = 0;
+    for (std::size_t i = text.find('\\'); i != std::string_view::npos && i + 1 < text.size();
+         i = text.find('\\', i)) {
+        const char digit = text[i + 1];
+        if (digit >= '0' && digit <= '6' && digit - '0' < count) {
+            out.append(text, done, i - done);
+            out += args[static_cast<std::size_t>(digit - '0')];
+            i += 2;
+            done = i;
         } else {
-            out += text[i];
+            ++i;
         }
     }
+    out.append(text, done, std::string_view::npos);
+}
+
+std::string FillLogArgs(std::string_view text, int count, const TLogArgs& args) {
+    std::string out;
+    out.reserve(text.size());
+    AppendFilledLogArgs(out, text, count, args);
     return out;
 }
 
@@ -115,26 +126,76 @@ void TCalcReportView::WriteLine(const TCalcLog& log, int level, int style, const
     if (spaced) sink_.WriteText({}, 1);
 }
 
-void TCalcReportView::WriteVerdictRow(const std::string& message, int percent, int outcome) {
-    std::string verdict;
-    if (outcome == -1) {
-        verdict = " " + GetStrMenuText(texts::ReportTexts::Failed);
-        // A ratio that is no finite number has no margin to tell: its row says why.
-        if (!IsUnworkedPercent(percent))
-            verdict += " " + FormatInteger(percent - 100) + GetStrMenuText(texts::ReportTexts::MarkupOver);
-    } else if (outcome == 1) {
-        verdict = " " + GetStrMenuText(texts::ReportTexts::Ok) + " " + FormatInteger(100 - percent) +
-                  GetStrMenuText(texts::ReportTexts::MarkupUnder);
+namespace {
+
+void AppendInteger(std::string& out, int value) {
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out.append(digits, end);
+}
+
+// The next character from `from` that may open markup: "%", "&" or "^" with another after it.
+std::size_t NextMarkup(std::string_view text, std::size_t from) {
+    for (std::size_t i = from; i + 1 < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '%' || c == '&' || c == '^') return i;
     }
-    WriteMarkup(message + verdict);
+    return text.size();
+}
+
+}  // namespace
+
+const std::string& TCalcReportView::ListText(TTextId text) {
+    const uint64_t key = (static_cast<uint64_t>(static_cast<uint32_t>(text.list)) << 32) | static_cast<uint32_t>(text.item);
+    const auto [at, added] = listTexts_.try_emplace(key);
+    if (added) at->second = GetStrMenuText(text);
+    return at->second;
+}
+
+void TCalcReportView::FillRow(int message, int count, const TLogArgs& args) {
+    const std::size_t slot = message >= 0 ? static_cast<std::size_t>(message) : 0;
+    row_.clear();
+    if (message < 0) {
+        AppendFilledLogArgs(row_, LoadResourceString(kLogMessageBase + message), count, args);
+        return;
+    }
+    if (slot >= messages_.size()) {
+        messages_.resize(slot + 1);
+        messageFetched_.resize(slot + 1);
+    }
+    if (!messageFetched_[slot]) {
+        messages_[slot] = LoadResourceString(kLogMessageBase + message);
+        messageFetched_[slot] = true;
+    }
+    AppendFilledLogArgs(row_, messages_[slot], count, args);
+}
+
+void TCalcReportView::WriteVerdictRow(int percent, int outcome) {
+    if (outcome == -1) {
+        row_ += ' ';
+        row_ += ListText(texts::ReportTexts::Failed);
+        // A ratio that is no finite number has no margin to tell: its row says why.
+        if (!IsUnworkedPercent(percent)) {
+            row_ += ' ';
+            AppendInteger(row_, percent - 100);
+            row_ += ListText(texts::ReportTexts::MarkupOver);
+        }
+    } else if (outcome == 1) {
+        row_ += ' ';
+        row_ += ListText(texts::ReportTexts::Ok);
+        row_ += ' ';
+        AppendInteger(row_, 100 - percent);
+        row_ += ListText(texts::ReportTexts::MarkupUnder);
+    }
+    WriteMarkup(row_);
 }
 
 void TCalcReportView::WriteCapacityRow(const TCalcLog& log, int level, int message, int count, const TLogArgs& args,
                                        int member, int percent, int outcome) {
     if (log.LogLevelShows(level)) {
-        const std::string text = FillLogArgs(LoadResourceString(kLogMessageBase + message), count, args);
+        FillRow(message, count, args);
         if (outcome == -1) sink_.SetTextColour(kReportRed);
-        WriteVerdictRow(text, percent, outcome);
+        WriteVerdictRow(percent, outcome);
     }
     if (outcome == -1) {
         log.MarkFailed(member);
@@ -144,41 +205,40 @@ void TCalcReportView::WriteCapacityRow(const TCalcLog& log, int level, int messa
 
 void TCalcReportView::WriteCheckRow(const TCalcLog& log, int message, int count, const TLogArgs& args, int member,
                                     int percent, int outcome) {
-    const std::string text = FillLogArgs(LoadResourceString(kLogMessageBase + message), count, args);
+    if (outcome == -1) log.MarkFailed(member);
+    if (!log.IsLogOn()) return;
+    FillRow(message, count, args);
     if (outcome == -1) {
-        log.MarkFailed(member);
-        if (!log.IsLogOn()) return;
         OpenBoldScope();
         sink_.SetTextColour(kReportRed);
-        WriteVerdictRow(text, percent, outcome);
+        WriteVerdictRow(percent, outcome);
         sink_.SetTextColour(kReportBlack);
         CloseBoldScope();
-    } else if (log.IsLogOn()) {
-        WriteVerdictRow(text, percent, outcome == 1 ? 1 : 0);
+    } else {
+        WriteVerdictRow(percent, outcome == 1 ? 1 : 0);
     }
 }
 
-void TCalcReportView::WriteMarkup(const std::string& text) {
+void TCalcReportView::WriteMarkup(std::string_view text) {
     const std::size_t n = text.size();
-    std::string run;
+    run_.clear();
     std::size_t i = 0;
     while (i < n) {
+        const std::size_t markup = NextMarkup(text, i);
+        run_.append(text, i, markup - i);
+        i = markup;
+        if (i >= n) break;
         const char c = text[i];
-        if (!((c == '%' || c == '&' || c == '^') && i + 1 < n)) {
-            run += c;
-            ++i;
-            continue;
-        }
         if (c == '%' && text[i + 1] == '\\' && i + 2 < n) {  // a literal character
-            run += text[i + 2];
+            run_ += text[i + 2];
             i += 3;
             continue;
         }
-        sink_.WriteText(run, 0);
-        run.clear();
+        sink_.WriteText(run_, 0);
+        run_.clear();
         if (c == '&' || c == '^') {
-            const std::string one(1, text[i + 1]);
-            c == '&' ? sink_.WriteSymbol(one, 0) : sink_.WriteSuperscript(one, 0);
+            piece_.assign(1, text[i + 1]);
+            c == '&' ? sink_.WriteSymbol(piece_, 0) : sink_.WriteSuperscript(piece_, 0);
             i += 2;
             continue;
         }
@@ -200,28 +260,28 @@ void TCalcReportView::WriteMarkup(const std::string& text) {
         const char k = text[i];
         if ((k == '^' || k == '_') && i + 1 < n) {
             ++i;
-            std::string script;
             if (text[i] == '{') {
                 const std::size_t close = text.find('}', i + 1);
-                script = text.substr(i + 1, close == std::string::npos ? std::string::npos : close - i - 1);
-                i = close == std::string::npos ? n : close + 1;
+                piece_.assign(text.substr(i + 1, close == std::string_view::npos ? std::string_view::npos : close - i - 1));
+                i = close == std::string_view::npos ? n : close + 1;
             } else {
-                script = text.substr(i, count);
-                i += script.size();
+                piece_.assign(text.substr(i, count));
+                i += piece_.size();
             }
             if (k == '^') {
-                symbol ? sink_.WriteSymbolSuperscript(script, 0) : sink_.WriteSuperscript(script, 0);
+                symbol ? sink_.WriteSymbolSuperscript(piece_, 0) : sink_.WriteSuperscript(piece_, 0);
             } else {
-                symbol ? sink_.WriteSymbolSubscript(script, 0) : sink_.WriteSubscript(script, 0);
+                symbol ? sink_.WriteSymbolSubscript(piece_, 0) : sink_.WriteSubscript(piece_, 0);
             }
         } else {
             const int code = SymbolCode(k);
-            sink_.WriteSymbol(std::string(1, code >= 0 ? static_cast<char>(code) : k), 0);
+            piece_.assign(1, code >= 0 ? static_cast<char>(code) : k);
+            sink_.WriteSymbol(piece_, 0);
             ++i;
         }
     }
-    if (run.empty()) run = " ";
-    sink_.WriteText(run, 1);
+    if (run_.empty()) run_ = " ";
+    sink_.WriteText(run_, 1);
 }
 
 void TCalcReportView::WriteSectionStart(const TCalcLog& log, int design) {
@@ -290,13 +350,17 @@ void TCalcLog::LogLine(int level, int style, const std::string& text) {
 }
 
 void TCalcLog::LogLine(int level, int style, TTextId text) {
-    if (KeepsRow(level)) view_->WriteLine(*this, level, style, GetStrMenuText(text));
+    if (KeepsRow(level)) view_->WriteLine(*this, level, style, view_->ListText(text));
 }
 
 TReportSink* TCalcLog::OnSink() const { return view_ && IsLogOn() ? &view_->Sink() : nullptr; }
 
 void TCalcLog::LogTextLine(const std::string& text) {
     if (TReportSink* s = OnSink()) s->WriteText(text, 1);
+}
+
+void TCalcLog::LogTextLine(TTextId text) {
+    if (TReportSink* s = OnSink()) s->WriteText(view_->ListText(text), 1);
 }
 
 void TCalcLog::LogText(const TgmPicture& picture) {
@@ -321,6 +385,10 @@ void TCalcLog::LogError(const std::string& text) {
 
 void TCalcLog::LogCaution(const std::string& text) {
     if (TReportSink* s = OnSink()) s->WriteCaution(text, 1);
+}
+
+void TCalcLog::LogCaution(TTextId text) {
+    if (TReportSink* s = OnSink()) s->WriteCaution(view_->ListText(text), 1);
 }
 
 void TCalcLog::LogCapacityRow(int level, int message, int count, const TLogArgs& args, int member, int percent,
@@ -406,8 +474,13 @@ std::string WarpingConstantWithUnit(double value, const TNumericsFormat& numbers
 }
 std::string TrimmedNumberText(std::string text, const TNumericsFormat& numbers) {
     if (numbers.fixed != 1 || numbers.decimals <= 0) return text;
-    const std::size_t point = text.find_first_of(".,");
-    if (point == std::string::npos || text.find_first_of("eE") != std::string::npos) return text;
+    std::size_t point = std::string::npos;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == 'e' || c == 'E') return text;
+        if ((c == '.' || c == ',') && point == std::string::npos) point = i;
+    }
+    if (point == std::string::npos) return text;
     while (text.back() == '0') text.pop_back();
     if (text.size() == point + 1) text.pop_back();
     return text;

@@ -4,9 +4,14 @@
 // through the report view's output sink.
 #include <array>
 #include <functional>
-#include <initializer_list>
+#include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "core/numbers/NumberFormat.h"
 #include "report/ReportSink.h"
@@ -23,7 +28,12 @@ using TLogArgs = std::array<std::string, 7>;
 // the log a callable that makes them, called only when the log keeps the row.
 struct TLogRowTexts {
     TLogRowTexts() = default;
-    TLogRowTexts(std::initializer_list<std::string> texts);
+    // The texts are moved in, not copied.
+    template <class... Texts>
+        requires(std::is_constructible_v<std::string, Texts> && ...)
+    TLogRowTexts(Texts&&... texts) : args{std::string(std::forward<Texts>(texts))...}, count(sizeof...(Texts)) {
+        static_assert(sizeof...(Texts) <= std::tuple_size_v<TLogArgs>, "a row has at most seven arguments");
+    }
     TLogArgs args;
     int count = 0;
 };
@@ -61,7 +71,7 @@ public:
     // One line of markup, ended: "&c" a Symbol-font character, "^c" a superscript, and the
     // "%" escapes ("%n_xyz", "%_{...}", "%&^c", "%l" through the symbol table, "%\c" the
     // character c as plain text).
-    void WriteMarkup(const std::string& text);
+    void WriteMarkup(std::string_view text);
     void WriteSectionStart(const TCalcLog& log, int design);
     void WriteSectionEnd(const TCalcLog& log, int design);
     void WriteFailedRow(const TCalcLog& log, int member, int percent, const std::string& text);
@@ -69,6 +79,8 @@ public:
 
     // The Symbol-font code of a markup character; -1 when it has no entry.
     int SymbolCode(char c) const;
+    // A text of the string lists, fetched once per view.
+    const std::string& ListText(TTextId text);
 
 protected:
     // A recording plays the scopes it kept into the real view.
@@ -79,10 +91,19 @@ protected:
     virtual void CloseBoldScope() {}
 
 private:
-    void WriteVerdictRow(const std::string& message, int percent, int outcome);
+    // The row's message filled in from its arguments, into row_.
+    void FillRow(int message, int count, const TLogArgs& args);
+    // The verdict appended to row_, and row_ written as markup.
+    void WriteVerdictRow(int percent, int outcome);
 
     TReportSink& sink_;
     std::map<char, int> symbols_;
+    // The texts of the rows' messages by message number, fetched once per view (an empty
+    // slot not yet fetched); and the texts the rows are made in, kept for their capacity.
+    std::vector<std::string> messages_;
+    std::vector<bool> messageFetched_;
+    std::unordered_map<uint64_t, std::string> listTexts_;
+    std::string row_, run_, piece_;
 };
 
 // What the log needs from the layers above it: the design record's failed flag, the
@@ -127,6 +148,9 @@ public:
     // Whether a row or line of that level reaches a report view: when not, its texts need
     // not be made (a failed row still marks its member).
     bool KeepsRow(int level) const { return view_ != nullptr && LogLevelShows(level); }
+    // The same for what has no level (the plain lines, the cautions, the rows of the AIJ and
+    // ASD checks): shown whenever the log is on.
+    bool KeepsCheckRow() const { return view_ != nullptr && IsLogOn(); }
     void MarkFailed(int member) const;
 
     // The batch: sink BeginOutput and EndOutput, also when the log is off. LogEndOutput
@@ -144,12 +168,15 @@ public:
     // A line of the string lists, fetched only when the log keeps it.
     void LogLine(int level, int style, TTextId text);
     void LogTextLine(const std::string& text);
+    // A line of the string lists, fetched only when the log is on.
+    void LogTextLine(TTextId text);
     void LogText(const TgmPicture& picture);
     void LogStrongLine(const std::string& text);
     void LogBoldText(const std::string& text);
     void LogItalicText(const std::string& text);
     void LogError(const std::string& text);
     void LogCaution(const std::string& text);
+    void LogCaution(TTextId text);
     // The result row of the AS4100 and NZS3404 checks: string-table text 10127 + message
     // with its placeholders filled from the first `count` arguments, and for outcome -1
     // "FAILED n% over" in red (the member marked failed whatever the level), for 1 "OK n%
@@ -178,7 +205,9 @@ private:
 constexpr int kLogMessageBase = texts::kLogRowBase;
 // "\k" placeholders 0..count-1 filled in one pass: an argument's own text is never
 // filled again. Placeholders without an argument stay as written.
-std::string FillLogArgs(const std::string& text, int count, const TLogArgs& args);
+std::string FillLogArgs(std::string_view text, int count, const TLogArgs& args);
+// The same, appended to `out`.
+void AppendFilledLogArgs(std::string& out, std::string_view text, int count, const TLogArgs& args);
 
 // Value texts in the display unit of their kind, trailing zeros removed; the WithUnit
 // forms add a blank and the unit's name. A section modulus in "10^3mm^3" or a second

@@ -1,11 +1,25 @@
 #include "report/LogRecording.h"
 
+#include <cstdint>
+#include <cstring>
 #include <utility>
 
 namespace bw {
 
-int TLogRecording::Keep(TKind kind, int value, const std::string& text) {
-    calls_.push_back({kind, value, text});
+namespace {
+
+constexpr std::size_t kHeadBytes = 1 + sizeof(int) + sizeof(std::uint32_t);
+
+}  // namespace
+
+int TLogRecording::Keep(TKind kind, int value, std::string_view text) {
+    char head[kHeadBytes];
+    head[0] = static_cast<char>(kind);
+    const auto length = static_cast<std::uint32_t>(text.size());
+    std::memcpy(head + 1, &value, sizeof value);
+    std::memcpy(head + 1 + sizeof value, &length, sizeof length);
+    bytes_.append(head, kHeadBytes);
+    bytes_.append(text);
     return 1;
 }
 
@@ -30,23 +44,32 @@ int TLogRecording::SetPageLayout(const TPrinterSettings& settings) {
 }
 
 void TLogRecording::Clear() {
-    calls_.clear();
+    bytes_.clear();
     colours_.clear();
     deferred_.clear();
 }
 
 void TLogRecording::Swap(TLogRecording& other) noexcept {
-    calls_.swap(other.calls_);
+    bytes_.swap(other.bytes_);
     colours_.swap(other.colours_);
     deferred_.swap(other.deferred_);
 }
 
 void TLogRecording::PlayInto(TCalcReportView& view) {
     TReportSink& sink = view.Sink();
-    for (const TCall& call : calls_) {
-        const std::string& t = call.text;
-        const int v = call.value;
-        switch (call.kind) {
+    const char* at = bytes_.data();
+    const char* const end = at + bytes_.size();
+    while (at < end) {
+        const auto kind = static_cast<TKind>(static_cast<unsigned char>(at[0]));
+        int v = 0;
+        std::uint32_t length = 0;
+        std::memcpy(&v, at + 1, sizeof v);
+        std::memcpy(&length, at + 1 + sizeof v, sizeof length);
+        at += kHeadBytes;
+        playing_.assign(at, length);
+        at += length;
+        const std::string& t = playing_;
+        switch (kind) {
             case kBeginOutput: sink.BeginOutput(); break;
             case kEndOutput: sink.EndOutput(); break;
             case kResetDocument: sink.ResetDocument(); break;

@@ -5,6 +5,7 @@
 // holds is exactly what writing to it directly would have given.
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "report/CalcLog.h"
@@ -53,7 +54,7 @@ public:
 
     // Every call kept, in order, into the view; then forgotten.
     void PlayInto(TCalcReportView& view);
-    bool Empty() const { return calls_.empty(); }
+    bool Empty() const { return bytes_.empty(); }
     void Clear();
     void Swap(TLogRecording& other) noexcept;
 
@@ -63,16 +64,16 @@ private:
         kHeading, kSubheading, kStrong, kBold, kItalic, kError, kCaution, kSuperscript, kSubscript, kSymbol,
         kSymbolSuperscript, kSymbolSubscript, kOpenBold, kCloseBold, kColour, kDeferred
     };
-    struct TCall {
-        TKind kind;
-        int value;  // end-line flag, points, alignment; the colour's or deferred call's index
-        std::string text;
-    };
-    int Keep(TKind kind, int value = 0, const std::string& text = {});
+    int Keep(TKind kind, int value = 0, std::string_view text = {});
 
-    std::vector<TCall> calls_;
+    // The calls one after another: the kind (one byte), the value (an int: the end-line
+    // flag, points, alignment; the colour's or deferred call's index), the text's length
+    // (a uint32) and its bytes.
+    std::string bytes_;
     std::vector<TColour> colours_;
     std::vector<std::function<void(TReportSink&)>> deferred_;
+    // The text of the call being played, kept for its capacity.
+    std::string playing_;
 };
 
 // The report view of a recording: its rows formatted as the real view formats them.

@@ -10,21 +10,21 @@ namespace bw {
 
 int TPlainTextSink::Indent(int points) {
     indentPoints_ = std::max(0, indentPoints_ + points);
+    indent_.assign(static_cast<std::size_t>(indentPoints_ / 2), ' ');
     return 1;
 }
 
 int TPlainTextSink::Put(const std::string& text, int endLine) {
     if (!Accepting()) return 0;
     if (text.empty() && !endLine) return 1;
-    std::string out;
-    if (atLineStart_) out.assign(static_cast<std::size_t>(indentPoints_ / 2), ' ');
-    out += text;
+    bool written = !atLineStart_ || Emit(indent_);
+    written = Emit(text) && written;
     atLineStart_ = false;
     if (endLine) {
-        out += '\n';
+        written = Emit("\n") && written;
         atLineStart_ = true;
     }
-    return Emit(out) ? 1 : 0;
+    return written ? 1 : 0;
 }
 
 int TPlainTextSink::WriteError(const std::string& text, int endLine) {
@@ -48,7 +48,7 @@ void TTextBufferSink::Clear() {
     StartLine();
 }
 
-bool TTextBufferSink::Emit(const std::string& text) {
+bool TTextBufferSink::Emit(std::string_view text) {
     text_ += text;
     return true;
 }

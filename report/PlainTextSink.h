@@ -5,6 +5,7 @@
 // and Symbol-font characters become their Unicode characters. Alignment, fonts, colours
 // and pictures have no text form and are left out. A derived sink says where the text goes.
 #include <string>
+#include <string_view>
 
 #include "report/ReportSink.h"
 
@@ -40,7 +41,7 @@ protected:
     // Whether text can be written now.
     virtual bool Accepting() const = 0;
     // Appends the text; false when it could not be written.
-    virtual bool Emit(const std::string& text) = 0;
+    virtual bool Emit(std::string_view text) = 0;
     // The next text starts a line (and so takes the indent).
     void StartLine() { atLineStart_ = true; }
 
@@ -48,6 +49,7 @@ private:
     int Put(const std::string& text, int endLine);
 
     int indentPoints_ = 0;
+    std::string indent_;  // the blanks a line starts with
     bool atLineStart_ = true;
 };
 
@@ -63,7 +65,7 @@ public:
 
 protected:
     bool Accepting() const override { return true; }
-    bool Emit(const std::string& text) override;
+    bool Emit(std::string_view text) override;
 
 private:
     std::string text_;

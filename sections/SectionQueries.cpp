@@ -66,14 +66,13 @@ int GetSectionShape(const TSectionLibrary& library, SectionRef ref) {
     return section->shape > 0 ? section->shape : group->shape;
 }
 
-std::string ShapeName(int shape) {
-    TTextId name = texts::ShapeNames::Unknown;
-    if (shape >= kShapeISection && shape <= kShapeFlatBar)
-        name = {lists::ShapeNames, shape};
-    else if (shape == kShapeCSection || shape == kShapeZSection)
-        name = {lists::ShapeNames, shape + 1};
-    return GetStrMenuText(name);
+TTextId ShapeNameText(int shape) {
+    if (shape >= kShapeISection && shape <= kShapeFlatBar) return {lists::ShapeNames, shape};
+    if (shape == kShapeCSection || shape == kShapeZSection) return {lists::ShapeNames, shape + 1};
+    return texts::ShapeNames::Unknown;
 }
+
+std::string ShapeName(int shape) { return GetStrMenuText(ShapeNameText(shape)); }
 
 std::string SectionShapeName(const TSectionLibrary& library, SectionRef ref) {
     return ShapeName(GetSectionShape(library, ref));

@@ -3,6 +3,7 @@
 // A reference that names no section answers as a section without the property.
 #include <string>
 
+#include "resources/TextId.h"
 #include "sections/SectionRef.h"
 
 namespace bw {
@@ -21,6 +22,8 @@ bool GroupHasProperty(const TSectionLibrary& library, int g, int p);
 
 // The section's own shape kind when above 0, else its group's; 0 for no section.
 int GetSectionShape(const TSectionLibrary& library, SectionRef ref);
+// The name of a shape kind in the string lists, and its text.
+TTextId ShapeNameText(int shape);
 std::string ShapeName(int shape);
 std::string SectionShapeName(const TSectionLibrary& library, SectionRef ref);
 std::string SectionName(const TSectionLibrary& library, SectionRef ref);

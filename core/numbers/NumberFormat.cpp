@@ -264,10 +264,49 @@ std::string ToChars(double value, std::chars_format format, int precision) {
     return large;
 }
 
+// Fixed notation as to_chars writes it, from the value scaled to whole units of its last
+// digit, where that is plainly right: the product's rounding error is below 2^-11 of a unit
+// for a scaled value below 2^42, so a fraction at least 2^-9 away from one half rounds as
+// the exact value does. Answers false, writing nothing, for to_chars to decide.
+bool WriteFixedDirect(double value, int precision, std::string& text) {
+    static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+    static constexpr uint64_t kWholePowers[] = {1,      10,      100,      1000,      10000,
+                                                100000, 1000000, 10000000, 100000000, 1000000000};
+    if (precision < 0 || precision > 9) return false;
+    const double scaled = std::fabs(value) * kPowers[precision];
+    if (!(scaled < 0x1p42)) return false;
+    const double whole = std::floor(scaled);
+    const double fraction = scaled - whole;
+    if (std::fabs(fraction - 0.5) < 0x1p-9) return false;
+    const uint64_t units = static_cast<uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
+    const uint64_t power = kWholePowers[precision];
+    char digits[48];
+    char* end = digits;
+    if (std::signbit(value)) *end++ = '-';
+    end = std::to_chars(end, digits + sizeof digits, units / power).ptr;
+    if (precision > 0) {
+        *end++ = '.';
+        char* const decimals = end;
+        end = std::to_chars(end, digits + sizeof digits, units % power).ptr;
+        const auto written = static_cast<int>(end - decimals);
+        if (written < precision) {
+            std::memmove(decimals + (precision - written), decimals, static_cast<std::size_t>(written));
+            std::memset(decimals, '0', static_cast<std::size_t>(precision - written));
+            end = decimals + precision;
+        }
+    }
+    text.assign(digits, end);
+    return true;
+}
+
 std::string FormatFinite(double value, bool fixed, int precision) {
     if (precision < 0) precision = 6;  // as printf takes a negative precision
     precision = std::min(precision, kMaxPrecision);
-    if (fixed) return ToChars(value, std::chars_format::fixed, precision);
+    if (fixed) {
+        std::string text;
+        if (WriteFixedDirect(value, precision, text)) return text;
+        return ToChars(value, std::chars_format::fixed, precision);
+    }
     std::string text = ToChars(value, std::chars_format::scientific, precision);
     WidenExponent(text);
     return text;
@@ -296,8 +335,18 @@ std::string FormatReal(double value, const TNumericsFormat& format) {
 std::string FormatReal(double value, int decimals, int mode) {
     if (!std::isfinite(value)) return NonFiniteText(value);
     std::string text = FormatFinite(value, static_cast<uint8_t>(mode) != 0, decimals);
-    const std::size_t mantissaEnd = std::min(text.find_first_of("eE"), text.size());
-    if (text.front() == '-' && text.find_first_of("123456789") >= mantissaEnd) text.erase(0, 1);
+    if (text.front() == '-') {
+        // The sign goes when no digit of the mantissa is other than zero.
+        bool nonZero = false;
+        for (const char c : text) {
+            if (c == 'e' || c == 'E') break;
+            if (c >= '1' && c <= '9') {
+                nonZero = true;
+                break;
+            }
+        }
+        if (!nonZero) text.erase(0, 1);
+    }
     if (plainNumberMode == 0 && userDecimalComma) {
         const std::size_t point = text.find('.');
         if (point != std::string::npos) text[point] = ',';

@@ -46,8 +46,22 @@ const TCaseLoadIndex* TCheckContext::LoadIndexOf(int c) const {
     return kept.index.get();
 }
 
+TEntryCaseActions& TCheckContext::CaseActions(int k, const ResultKey& key) const {
+    const TDesignRecord* record = Record(k);
+    const bool scoped = ScopedEntry != nullptr && ScopedEntry->Position == k;
+    if (scoped) {
+        // The key read last is looked at first.
+        for (auto kept = KeptCaseActions.rbegin(); kept != KeptCaseActions.rend(); ++kept)
+            if ((*kept)->IsFor(Actions, key, k, record)) return **kept;
+    }
+    // Outside its entry's scope nothing is kept: the model may change between reads.
+    if (!scoped || KeptCaseActions.size() >= static_cast<std::size_t>(kMaxCheckKeys)) KeptCaseActions.clear();
+    KeptCaseActions.push_back(std::make_shared<TEntryCaseActions>(Model, Actions, key, k, record));
+    return *KeptCaseActions.back();
+}
+
 TResultExtremes TCheckContext::ActionExtremes(int k, const ResultKey& key, int kind) const {
-    return DesignActionExtremes(Model, Actions, key, k, Record(k), kind);
+    return CaseActions(k, key).Extremes(kind);
 }
 
 int TCheckContext::StaticCaseOf(const ResultKey& key) const {
@@ -77,6 +91,7 @@ void TCheckContext::ReportFigure(int k, const ResultKey& key, int kind, const st
 TEntryScope::TEntryScope(TCheckContext& ctx, int k)
     : ctx_(ctx), previousEntry_(ctx.ScopedEntry), previousRecord_(ctx.ScopedRecord) {
     if (ctx.ScopedEntry != nullptr && ctx.ScopedEntry->Position == k) return;
+    ctx.KeptCaseActions.clear();
     entry_ = TDesignEntries(ctx.Model).Resolve(k);
     ctx.ScopedRecord = StoredRecord(ctx.Model, k);
     ctx.ScopedEntry = &*entry_;
@@ -85,6 +100,7 @@ TEntryScope::TEntryScope(TCheckContext& ctx, int k)
 TEntryScope::TEntryScope(TCheckContext& ctx, int k, TDesignRecord* record)
     : ctx_(ctx), entry_(TDesignEntries(ctx.Model).Resolve(k)), previousEntry_(ctx.ScopedEntry),
       previousRecord_(ctx.ScopedRecord) {
+    ctx.KeptCaseActions.clear();
     ctx.ScopedRecord = record;
     ctx.ScopedEntry = &*entry_;
 }

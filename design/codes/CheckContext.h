@@ -22,6 +22,7 @@ namespace bw {
 
 class TCalcLog;
 class TCaseLoadIndex;
+class TEntryCaseActions;
 class TFrameModel;
 class TModelMemberActions;
 class TResultsStore;
@@ -116,6 +117,9 @@ struct TCheckContext {
     TDesignRecord* ScopedRecord = nullptr;
     // What Entry(k) found outside a scope, found again on every such call.
     mutable std::optional<TDesignEntry> UnscopedEntry{};
+    // The actions CaseActions set up for the scoped entry, one per key (auto design's trials
+    // read them again); a new entry scope lets them go.
+    mutable std::vector<std::shared_ptr<TEntryCaseActions>> KeptCaseActions{};
 
     // Entry position k: the scope's when it found k, else found now from the model.
     const TDesignEntry& Entry(int k) const;
@@ -129,6 +133,10 @@ struct TCheckContext {
     int StaticCaseOf(const ResultKey& key) const;
     // The load index of static case c; nullptr for a case the model does not have.
     const TCaseLoadIndex* LoadIndexOf(int c) const;
+    // The actions along entry position k for the key as the checks read them, its members
+    // with the design section of its record; set up once for each key of the scoped entry,
+    // and again at every call outside its scope.
+    TEntryCaseActions& CaseActions(int k, const ResultKey& key) const;
     // The extremes of a result kind along entry position k at the check stations, the
     // entry's members read with the design section of its record.
     TResultExtremes ActionExtremes(int k, const ResultKey& key, int kind) const;

@@ -110,15 +110,28 @@ TMemberResultInputs MemberResultInputsOf(const TFrameModel& model, const TSectio
 void TModelMemberActions::Values(const ResultKey& key, int member, int kind,
                                  const std::vector<double>& stations, std::vector<double>& out) {
     if (member < 1 || member > model_.Members.Count()) return;
-    if (!setUp_ || member != member_ || !SameKey(key, key_) ||
-        generation_ != source_.Generation()) {
-        setUp_ = std::make_unique<TMemberActionsAlong>(
-            MemberResultInputsOf(model_, sections_, source_, key, member, loads_));
+    const long generation = source_.Generation();
+    if (!setUp_ || member != member_ || !SameKey(key, key_) || generation_ != generation) {
+        // Another result of the same member keeps what no result changes.
+        const bool sameMember = setUp_ && member == member_ && generation_ == generation;
+        TMemberResultInputs in = sameMember ? setUp_->Inputs() : MemberInputsOf(model_, sections_, source_, member);
+        SetResultInputs(model_, source_, key, member, in, loads_);
+        if (setUp_)
+            *setUp_ = TMemberActionsAlong(std::move(in));
+        else
+            setUp_ = std::make_unique<TMemberActionsAlong>(std::move(in));
         member_ = member;
         key_ = key;
-        generation_ = source_.Generation();
+        generation_ = generation;
     }
     setUp_->Values(kind, stations, out);
+}
+
+double TModelMemberActions::ValueAt(const ResultKey& key, int member, int kind, double station) {
+    station_.assign(1, station);
+    value_.assign(1, 0.0);
+    Values(key, member, kind, station_, value_);
+    return value_[0];
 }
 
 TModelMemberActions TModelMemberActions::Sibling() const {

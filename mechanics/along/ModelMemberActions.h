@@ -74,6 +74,8 @@ public:
     // station for the result `key`.
     void Values(const ResultKey& key, int member, int kind, const std::vector<double>& stations,
                 std::vector<double>& out);
+    // The same at one station, in buffers of its own: no allocation once they exist.
+    double ValueAt(const ResultKey& key, int member, int kind, double station);
     // Forgets the kept set-up (after an analysis, a section change, a new model).
     void Reset();
     // While set, the members' loads of the index's case are read through it (a pass over
@@ -95,6 +97,7 @@ private:
     int member_ = 0;
     ResultKey key_{0, 0, 1};
     long generation_ = 0;
+    std::vector<double> station_, value_;
 };
 
 }  // namespace bw

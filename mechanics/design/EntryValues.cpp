@@ -78,15 +78,18 @@ void DisplayValueAt(const TEntryChain& chain, const TMemberValuesFn& memberValue
     result = values[0];
 }
 
+bool MemberAtPosition(const TEntryChain& chain, double position, int& member, double& local) {
+    if (chain.members.size() != 1) return LocateOnChain(chain, position, member, local);
+    member = chain.members[0];
+    local = position;
+    return true;
+}
+
 void EvaluateMemberActions(const TEntryChain& chain, const TMemberValuesFn& memberValues, int kind,
                            double position, double& result) {
     int member = 0;
     double local = position;
-    if (chain.members.size() == 1) {
-        member = chain.members[0];
-    } else if (!LocateOnChain(chain, position, member, local)) {
-        return;
-    }
+    if (!MemberAtPosition(chain, position, member, local)) return;
     std::vector<double> values(1, 0.0);
     memberValues(member, kind, {local}, values);
     result = values[0];

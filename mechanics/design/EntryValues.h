@@ -53,6 +53,9 @@ void DisplayValuesAlong(const TEntryChain& chain, const TMemberValuesFn& memberV
                         const std::vector<double>& stations, std::vector<double>& values);
 void DisplayValueAt(const TEntryChain& chain, const TMemberValuesFn& memberValues, int kind,
                     double position, double& result);
+// The member of the chain at a position and the position along it (a chain of one member
+// takes any position as its own); false beyond the entry.
+bool MemberAtPosition(const TEntryChain& chain, double position, int& member, double& local);
 // The raw value at one position; result unchanged beyond the entry.
 void EvaluateMemberActions(const TEntryChain& chain, const TMemberValuesFn& memberValues, int kind,
                            double position, double& result);

@@ -47,6 +47,17 @@ TDesignSectionOf LookedUpDesignSections(const TFrameModel& model, const TSection
             [&model, &sections](int m) { return TDesignEntries(model).CopyRecordOfMember(sections, m).DesignSection; }};
 }
 
+// The diagram stations of member m for the key: every diagram type takes the same.
+std::vector<double> MemberDiagramStations(const TFrameModel& model, const ResultKey& key,
+                                          const TCaseLoadIndex* index, int m, int count) {
+    std::vector<TMemberLoadValues> loads;
+    if (const TLoadCase* c = IsStaticKey(key) ? StaticLoadCaseOf(model, key.index) : nullptr)
+        ForEachActiveLoad(
+            *c, m, [&](const TMemberLoadValues& values) { loads.push_back(values); },
+            [](const TThermalLoadValues&) {}, index);
+    return DiagramStationsAlongMember(model.Members.At(m).Length, loads, count);
+}
+
 TExtremesSource ExtremesSource(const TFrameModel& model, TModelMemberActions& actions, const ResultKey& key,
                                TDesignSectionOf design) {
     TExtremesSource s;
@@ -54,12 +65,7 @@ TExtremesSource ExtremesSource(const TFrameModel& model, TModelMemberActions& ac
     s.values = ValuesOf(actions, key);
     s.length = [&model](int m) { return model.Members.At(m).Length; };
     s.diagramStations = [&model, key, index = actions.LoadIndex()](int m, int /*type*/, int count) {
-        std::vector<TMemberLoadValues> loads;
-        if (const TLoadCase* c = IsStaticKey(key) ? StaticLoadCaseOf(model, key.index) : nullptr)
-            ForEachActiveLoad(
-                *c, m, [&](const TMemberLoadValues& values) { loads.push_back(values); },
-                [](const TThermalLoadValues&) {}, index);
-        return DiagramStationsAlongMember(model.Members.At(m).Length, loads, count);
+        return MemberDiagramStations(model, key, index, m, count);
     };
     // The checks size members by their design section: its stresses are read
     // with that section, without touching the model's own.
@@ -154,19 +160,65 @@ void DesignMemberActions(const TFrameModel& model, TModelMemberActions& actions,
 
 TResultExtremes DesignActionExtremes(const TFrameModel& model, TModelMemberActions& actions,
                                      const ResultKey& key, int entry, const TDesignRecord* record, int kind) {
+    return TEntryCaseActions(model, actions, key, entry, record).Extremes(kind);
+}
+
+TEntryCaseActions::TEntryCaseActions(const TFrameModel& model, TModelMemberActions& actions, const ResultKey& key,
+                                     int entry, const TDesignRecord* record)
+    : actions_(actions), key_(key), entry_(entry), record_(record), chain_(EntryChainOf(model, entry)) {
     TDesignSectionOf design = LookedUpDesignSections(model, actions.Sections());
+    keepsExtremes_ = record != nullptr && std::all_of(chain_.members.begin(), chain_.members.end(), [&](int m) {
+                         return EntryOfMember(model, m) == entry;
+                     });
     if (record != nullptr) {
-        // The entry's own members take its record as it is now, without a look-up each.
+        // The entry's own members take its record, without a look-up each.
         const auto own = [&model, entry](int m) { return EntryOfMember(model, m) == entry; };
         design.stored = [own, stored = design.stored](int m) { return own(m) || stored(m); };
-        design.section = [own, section = design.section, ref = record->DesignSection](int m) {
-            return own(m) ? ref : section(m);
+        design.section = [own, section = design.section, record](int m) {
+            return own(m) ? record->DesignSection : section(m);
         };
     }
+    source_ = ExtremesSource(model, actions, key, std::move(design));
+    // Every kind but the deflections reads the same stations of a member.
+    source_.diagramStations = [this, &model, index = actions.LoadIndex()](int m, int /*type*/, int count) {
+        for (const TKeptStations& kept : stations_)
+            if (kept.member == m && kept.count == count) return kept.stations;
+        stations_.push_back({m, count, MemberDiagramStations(model, key_, index, m, count)});
+        return stations_.back().stations;
+    };
+}
+
+bool TEntryCaseActions::IsFor(const TModelMemberActions& actions, const ResultKey& key, int entry,
+                              const TDesignRecord* record) const {
+    return &actions == &actions_ && entry == entry_ && record == record_ && key.kind == key_.kind &&
+           key.subKind == key_.subKind && key.index == key_.index;
+}
+
+TResultExtremes TEntryCaseActions::Extremes(int kind) const {
+    const SectionRef section = record_ != nullptr ? record_->DesignSection : SectionRef{};
+    if (keepsExtremes_)
+        for (const TKeptExtremes& kept : extremes_)
+            if (kept.kind == kind && kept.section.group == section.group && kept.section.section == section.section)
+                return kept.extremes;
     TResultExtremes extremes;
-    DesignMemberActions(ExtremesSource(model, actions, key, std::move(design)), kDesignStationsPerMember,
-                        EntryChainOf(model, entry), kind, extremes);
+    DesignMemberActions(source_, kDesignStationsPerMember, chain_, kind, extremes);
+    if (keepsExtremes_) extremes_.push_back({kind, section, extremes});
     return extremes;
+}
+
+void TEntryCaseActions::ValueAt(int kind, double position, double& result) const {
+    int member = 0;
+    double local = position;
+    if (MemberAtPosition(chain_, position, member, local)) result = actions_.ValueAt(key_, member, kind, local);
+}
+
+void TEntryCaseActions::ValuesAt(int kind, const std::vector<double>& positions, std::vector<double>& out) const {
+    out.assign(positions.size(), 0.0);
+    if (chain_.members.size() == 1) {
+        actions_.Values(key_, chain_.members[0], kind, positions, out);
+        return;
+    }
+    for (std::size_t i = 0; i < positions.size(); ++i) ValueAt(kind, positions[i], out[i]);
 }
 
 double LowestJointLevel(const TFrameModel& model) {

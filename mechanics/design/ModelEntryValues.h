@@ -48,6 +48,54 @@ constexpr int kDesignStationsPerMember = 21;
 // entry's design record when the caller holds it (nullptr: it is looked up per member).
 TResultExtremes DesignActionExtremes(const TFrameModel& model, TModelMemberActions& actions,
                                      const ResultKey& key, int entry, const TDesignRecord* record, int kind);
+// The actions along one entry for one result key as the steel checks read them, set up once
+// for the entry and key: its chain, the extremes source and each member's check stations.
+// The entry's own members take the design section of `record` (when given) as it is at each
+// read, so that auto design may change it between reads. The model's members and loads
+// must stay as they are while it lives.
+class TEntryCaseActions {
+public:
+    TEntryCaseActions(const TFrameModel& model, TModelMemberActions& actions, const ResultKey& key, int entry,
+                      const TDesignRecord* record);
+    TEntryCaseActions(const TEntryCaseActions&) = delete;
+    TEntryCaseActions& operator=(const TEntryCaseActions&) = delete;
+
+    bool IsFor(const TModelMemberActions& actions, const ResultKey& key, int entry,
+               const TDesignRecord* record) const;
+    const TEntryChain& Chain() const { return chain_; }
+    // DesignActionExtremes of one kind.
+    TResultExtremes Extremes(int kind) const;
+    // EvaluateMemberActions at one position along the entry; result unchanged beyond it.
+    void ValueAt(int kind, double position, double& result) const;
+    // The same at each position, in one pass along a single member: one value per
+    // position, 0 beyond the entry.
+    void ValuesAt(int kind, const std::vector<double>& positions, std::vector<double>& out) const;
+
+private:
+    struct TKeptStations {
+        int member = 0, count = 0;
+        std::vector<double> stations;
+    };
+    // Extremes of a kind with the record's design section they were read with.
+    struct TKeptExtremes {
+        int kind = 0;
+        SectionRef section;
+        TResultExtremes extremes;
+    };
+
+    TModelMemberActions& actions_;
+    ResultKey key_;
+    int entry_;
+    const TDesignRecord* record_;
+    TEntryChain chain_;
+    TExtremesSource source_;
+    // Whether every member of the chain is the entry's own, sized by `record` alone: then
+    // its extremes follow from the record's section and are kept.
+    bool keepsExtremes_ = false;
+    std::vector<TKeptStations> stations_;
+    mutable std::vector<TKeptExtremes> extremes_;
+};
+
 // The level of the model's lowest joint, which sway heights are measured from; 0 for a
 // model without joints.
 double LowestJointLevel(const TFrameModel& model);

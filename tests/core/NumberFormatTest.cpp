@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "tests/core/NumberFormatFixture.h"
 
@@ -57,6 +58,35 @@ TEST_F(NumberFormatTest, FormatsFixedAndScientific) {
         EXPECT_EQ(FormatReal(c.value, c.decimals, c.mode), c.text)
             << c.value << " " << c.decimals << " " << c.mode;
     EXPECT_EQ(FormatRealScientific(150.0, 3), "1.500e+002");
+}
+
+// printf's "%.*f" rounds the exact binary value: fixed texts of values of every size, at
+// and beside the ties of their last digit, read the same (but for the sign of a zero).
+TEST_F(NumberFormatTest, FixedTextsAgreeWithPrintfAtEveryPrecision) {
+    std::vector<double> values = {0.0625, 0.03125, 1.0005, 2.675, 1e12 + 0.5, 4398046511.1035, 0x1p42 / 1000,
+                                  999.9995, 0.0005, 9.9999999995, 123456789.123456789};
+    uint64_t state = 88172645463325252ull;
+    for (int i = 0; i < 20000; ++i) {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        const double mantissa = static_cast<double>(state >> 11) * 0x1p-53;
+        values.push_back((i % 2 ? -1.0 : 1.0) * mantissa * std::pow(10.0, i % 17 - 4));
+        // A tie of the last digit at some precision, and its neighbours.
+        const double tie = (std::floor(mantissa * 1e4) + 0.5) / 1e4;
+        values.push_back(tie);
+        values.push_back(std::nextafter(tie, 0.0));
+        values.push_back(std::nextafter(tie, 1.0));
+    }
+    for (const double v : values) {
+        for (int decimals = 0; decimals <= 9; ++decimals) {
+            char expected[400];
+            std::snprintf(expected, sizeof expected, "%.*f", decimals, v);
+            std::string want = expected;
+            if (want.front() == '-' && want.find_first_of("123456789") == std::string::npos) want.erase(0, 1);
+            ASSERT_EQ(FormatReal(v, decimals, 1), want) << v << " at " << decimals;
+        }
+    }
 }
 
 // Two formats, two texts, whatever was formatted before: nothing is kept between calls.

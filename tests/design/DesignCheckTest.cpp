@@ -10,6 +10,8 @@
 
 #include "design/codes/CodeDispatch.h"
 #include "design/codes/Utilisation.h"
+#include "mechanics/design/EntryValues.h"
+#include "mechanics/results/ResultQuantities.h"
 #include "model/design/DesignMembers.h"
 #include "model/queries/DesignEntryQueries.h"
 #include "tests/support/DesignCheckFixture.h"
@@ -400,6 +402,26 @@ TEST_F(DesignCheckTest, TheLogNamesTheEntryCaseAndKind) {
     Check(failed);
     EXPECT_NE(sink.Text().find("Design Member 1, Case 1, Bending: Major section capacity"), std::string::npos)
         << sink.Text();
+}
+
+// The context keeps an entry's actions per load case within the entry's scope and reads
+// them again outside it: the shear of a UDL w on the 6 m member reaches 6 w.
+TEST_F(DesignCheckTest, TheActionsOfEachLoadCaseAreTheirOwn) {
+    BuildModel(DesignCode::AS4100, 2);
+    ASSERT_EQ(model.LoadCases.Case(1).AddMemberLoad(1, -14, 0.0, 0.0, -1000.0, -1000.0, 0.0, false, 6.0), 0);
+    ASSERT_EQ(model.LoadCases.Case(2).AddMemberLoad(1, -14, 0.0, 0.0, -200.0, -200.0, 0.0, false, 6.0), 0);
+    const ResultKey one{0, 0, 1}, two{0, 0, 2};
+    const auto shear = [&](const ResultKey& key) { return ctx.ActionExtremes(1, key, ResultKind::ShearY).min; };
+    {
+        const TEntryScope scope(ctx, 1);
+        EXPECT_NEAR(shear(one), -6000.0, 1e-3);
+        EXPECT_NEAR(shear(two), -1200.0, 1e-3);
+        EXPECT_NEAR(shear(one), -6000.0, 1e-3);
+    }
+    // Outside the scope a changed load is read as it is now.
+    model.LoadCases.Case(1).MemberLoads.At(1).LeftMagnitude = -500.0;
+    model.LoadCases.Case(1).MemberLoads.At(1).RightMagnitude = -500.0;
+    EXPECT_NEAR(shear(one), -3000.0, 1e-3);
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 // the design entries and design sections of the model.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "ModelTestSupport.h"
 #include "mechanics/along/ModelMemberActions.h"
 #include "mechanics/design/ModelEntryValues.h"
@@ -42,6 +45,22 @@ protected:
         return out[0];
     }
 
+    // Entry 1 a design member of both members; section 2 of the group, twice the area and
+    // the second moment of section 1, serves as a design section.
+    void AddDesignMemberAndHeavySection() {
+        ASSERT_TRUE(model.DesignMembers.SetSize(1));
+        model.DesignMembers.At(1).MemberNumbers.Add(first);
+        model.DesignMembers.At(1).MemberNumbers.Add(second);
+        model.RebuildDesignMemberLinks();
+        TSectionGroup& group = sections.GetGroup(1);
+        group.sections.SetSize(2);
+        TSection& heavy = group.Section(2);
+        heavy.SetFieldCount(kStandardPropertyCount);
+        heavy.SetField(kPropA, 2.0 * Property(kPropA));
+        heavy.SetField(kPropE, Property(kPropE));
+        heavy.SetField(kPropIx, 2.0 * Property(kPropIx));
+    }
+
     int first = 0, second = 0;
     TZeroResults results;
 };
@@ -80,24 +99,13 @@ TEST_F(AlongModel, KeptSetUpFollowsTheResults) {
 }
 
 TEST_F(AlongModel, DesignEntriesAndDesignSections) {
-    ASSERT_TRUE(model.DesignMembers.SetSize(1));
-    model.DesignMembers.At(1).MemberNumbers.Add(first);
-    model.DesignMembers.At(1).MemberNumbers.Add(second);
-    model.RebuildDesignMemberLinks();
+    AddDesignMemberAndHeavySection();
     const TEntryChain chain = EntryChainOf(model, 1);
     EXPECT_EQ(chain.members, (std::vector<int>{first, second}));
     EXPECT_NEAR(chain.lengths[0] + chain.lengths[1], 7.0, 1e-12);
     EXPECT_EQ(EntryChainOf(model, -second).members, (std::vector<int>{second}));
     EXPECT_TRUE(EntryChainOf(model, 5).members.empty());
 
-    // A second section with twice the area serves as the design section.
-    TSectionGroup& group = sections.GetGroup(1);
-    group.sections.SetSize(2);
-    TSection& heavy = group.Section(2);
-    heavy.SetFieldCount(kStandardPropertyCount);
-    heavy.SetField(kPropA, 2.0 * Property(kPropA));
-    heavy.SetField(kPropE, Property(kPropE));
-    heavy.SetField(kPropIx, 2.0 * Property(kPropIx));
     TDesignRecord record;
     record.DesignSection = {1, 2};
     ASSERT_TRUE(model.DesignData.StoreRecord(first, record));
@@ -125,6 +133,47 @@ TEST_F(AlongModel, DesignEntriesAndDesignSections) {
     DesignMemberActions(model, actions, {0, 0, 1}, 21, 1, 2, x);
     EXPECT_NEAR(x.min, -3000.0, 1e-2);
     EXPECT_NEAR(x.positionOfMin, 3.0, 1e-3);
+}
+
+// The set-up of an entry for one case reads its record's design section at each read: the
+// deflection under the first member's UDL, w x^4 / 24 EI at x = 3 m with no end actions,
+// halves with twice the second moment and comes back with the section.
+TEST_F(AlongModel, EntryCaseActionsTakeTheRecordsSectionAtEachRead) {
+    AddDesignMemberAndHeavySection();
+    TModelMemberActions actions(model, sections, results);
+    TDesignRecord record;
+    record.DesignSection = {1, 1};
+    const TEntryCaseActions along(model, actions, {0, 0, 1}, 1, &record);
+    const double own = 1000.0 * 81.0 / (24.0 * Property(kPropE) * Property(kPropIx));
+    const auto largest = [&] {
+        const TResultExtremes x = along.Extremes(20);
+        return std::max(std::fabs(x.max), std::fabs(x.min));
+    };
+    EXPECT_NEAR(largest(), own, 1e-6 * own);
+    record.DesignSection = {1, 2};
+    EXPECT_NEAR(largest(), 0.5 * own, 1e-6 * own);
+    record.DesignSection = {1, 1};
+    EXPECT_NEAR(largest(), own, 1e-6 * own);
+}
+
+// Values at positions along an entry, V = w x on the loaded first member: a chain of two
+// members position by position, 0 on the unloaded member and beyond the entry (7 m); a
+// single member in one pass.
+TEST_F(AlongModel, EntryCaseActionsValuesAtPositions) {
+    AddDesignMemberAndHeavySection();
+    TModelMemberActions actions(model, sections, results);
+    std::vector<double> v{9.0};
+    TEntryCaseActions(model, actions, {0, 0, 1}, 1, nullptr).ValuesAt(2, {1.0, 2.5, 5.0, 7.5}, v);
+    EXPECT_EQ(v.size(), 4u);
+    const double chain[] = {-1000.0, -2500.0, 0.0, 0.0};
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_NEAR(v[i], chain[i], 1e-9) << i;
+    TEntryCaseActions(model, actions, {0, 0, 1}, -first, nullptr).ValuesAt(2, {0.5, 3.0}, v);
+    EXPECT_EQ(v.size(), 2u);
+    EXPECT_NEAR(v[0], -500.0, 1e-9);
+    EXPECT_NEAR(v[1], -3000.0, 1e-9);
+    double at = 1.0;
+    TEntryCaseActions(model, actions, {0, 0, 1}, 1, nullptr).ValueAt(2, 7.5, at);
+    EXPECT_EQ(at, 1.0);  // beyond the entry: left as it was
 }
 
 }  // namespace

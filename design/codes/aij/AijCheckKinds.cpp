@@ -35,18 +35,20 @@ double NetTensileStress(const TAijMemberInput& member, const TAijCaseInput& inpu
 TAijRows Bending(const TAijCaseInput& input, const TAijMemberValues& v, int compressive, int tensile) {
     const double c = LargestMagnitude(input, compressive);
     const double t = LargestMagnitude(input, tensile);
-    const std::string fb = StressText(v.fb, input.numbers);
-    return {VerdictRow(aijrow::CompressiveBendingFailed, aijrow::CompressiveBendingPassed,
-                       {StressText(c, input.numbers), fb}, CompareWithAllowable(c, v.fb), {"fb", c, v.fb}),
-            VerdictRow(aijrow::TensileBendingFailed, aijrow::TensileBendingPassed, {StressText(t, input.numbers), fb},
+    const auto texts = [&](double action) {
+        return [&input, &v, action] { return TLogRowTexts{StressText(action, input.numbers), StressText(v.fb, input.numbers)}; };
+    };
+    return {VerdictRow(aijrow::CompressiveBendingFailed, aijrow::CompressiveBendingPassed, input.keepsTexts, texts(c),
+                       CompareWithAllowable(c, v.fb), {"fb", c, v.fb}),
+            VerdictRow(aijrow::TensileBendingFailed, aijrow::TensileBendingPassed, input.keepsTexts, texts(t),
                        CompareWithAllowable(t, v.fb), {"fb", t, v.fb})};
 }
 
 TAijRows Shear(const TAijCaseInput& input, const TAijMemberValues& v, int quantity) {
     const TResultExtremes e = input.extremes(quantity);
     const double tau = std::max(std::fabs(e.max), std::fabs(e.min));
-    return {VerdictRow(aijrow::ShearFailed, aijrow::ShearPassed,
-                       {StressText(tau, input.numbers), StressText(v.fs, input.numbers)},
+    return {VerdictRow(aijrow::ShearFailed, aijrow::ShearPassed, input.keepsTexts,
+                       [&] { return TLogRowTexts{StressText(tau, input.numbers), StressText(v.fs, input.numbers)}; },
                        CompareWithAllowable(tau, v.fs), {"fs", tau, v.fs})};
 }
 
@@ -55,16 +57,19 @@ TAijRows Deflection(const TAijCaseInput& input, int quantity) {
     const double s = e.first;
     const double delta = std::max(std::fabs(e.max - s), std::fabs(e.min - s));
     const TAijDeflection d = AijDeflectionVerdict(delta, input.length);
-    return {VerdictRow(aijrow::DeflectionFailed, aijrow::DeflectionPassed,
-                       {DeflectionText(delta, input.numbers), DeflectionText(input.length / kSpanRatio, input.numbers)},
+    return {VerdictRow(aijrow::DeflectionFailed, aijrow::DeflectionPassed, input.keepsTexts,
+                       [&] {
+                           return TLogRowTexts{DeflectionText(delta, input.numbers),
+                                               DeflectionText(input.length / kSpanRatio, input.numbers)};
+                       },
                        d.verdict, {"L/300", delta, input.length / kSpanRatio})};
 }
 
 TAijRows Tension(const TAijMemberInput& member, const TAijCaseInput& input, const TAijMemberValues& v) {
     const double st = NetTensileStress(member, input);
-    return {VerdictRow(aijrow::TensionFailed, aijrow::TensionPassed,
-                       {StressText(st, input.numbers), StressText(v.ft, input.numbers)}, CompareWithAllowable(st, v.ft),
-                       {"ft", st, v.ft})};
+    return {VerdictRow(aijrow::TensionFailed, aijrow::TensionPassed, input.keepsTexts,
+                       [&] { return TLogRowTexts{StressText(st, input.numbers), StressText(v.ft, input.numbers)}; },
+                       CompareWithAllowable(st, v.ft), {"ft", st, v.ft})};
 }
 
 TAijRows Slenderness(const TAijMemberInput& member, const TAijCaseInput& input, TAijMemberValues& v) {
@@ -72,11 +77,13 @@ TAijRows Slenderness(const TAijMemberInput& member, const TAijCaseInput& input, 
     const double lx = member.Kx * member.Lcx / member.rx;
     const double ly = member.Ky * member.Lcy / member.ry;
     v.lambda = static_cast<float>(std::max(lx, ly));
-    const std::string limitText = NumberText(limit, input.numbers);
     const auto row = [&](int failed, int passed, double K, double Lc, double r, double lambda) {
-        return VerdictRow(failed, passed,
-                          {NumberText(K, input.numbers), DeflectionText(Lc, input.numbers),
-                           DeflectionText(r, input.numbers), NumberText(lambda, input.numbers), limitText},
+        return VerdictRow(failed, passed, input.keepsTexts,
+                          [&] {
+                              return TLogRowTexts{NumberText(K, input.numbers), DeflectionText(Lc, input.numbers),
+                                                  DeflectionText(r, input.numbers), NumberText(lambda, input.numbers),
+                                                  NumberText(limit, input.numbers)};
+                          },
                           CompareWithAllowable(lambda, limit), {"slenderness limit", lambda, limit});
     };
     return {row(aijrow::MajorSlendernessFailed, aijrow::MajorSlendernessPassed, member.Kx, member.Lcx, member.rx, lx),
@@ -85,9 +92,9 @@ TAijRows Slenderness(const TAijMemberInput& member, const TAijCaseInput& input, 
 
 TAijRows Compression(const TAijCaseInput& input, const TAijMemberValues& v) {
     const double sc = LargestMagnitude(input, ResultKind::CompressiveAxialStress);
-    return {VerdictRow(aijrow::CompressionFailed, aijrow::CompressionPassed,
-                       {StressText(sc, input.numbers), StressText(v.fc, input.numbers)}, CompareWithAllowable(sc, v.fc),
-                       {"fc", sc, v.fc})};
+    return {VerdictRow(aijrow::CompressionFailed, aijrow::CompressionPassed, input.keepsTexts,
+                       [&] { return TLogRowTexts{StressText(sc, input.numbers), StressText(v.fc, input.numbers)}; },
+                       CompareWithAllowable(sc, v.fc), {"fc", sc, v.fc})};
 }
 
 TAijRows BendingTension(const TAijMemberInput& member, const TAijCaseInput& input, const TAijMemberValues& v) {
@@ -96,14 +103,14 @@ TAijRows BendingTension(const TAijMemberInput& member, const TAijCaseInput& inpu
     const double st = NetTensileStress(member, input);
     const double r1 = (st + tb) / v.ft;
     const double r2 = (cb - st) / v.fb;
-    const std::string one = NumberText(1.0, input.numbers);
-    return {VerdictRow(aijrow::TensionBendingTensileFailed, aijrow::TensionBendingTensilePassed,
-                       {StressText(st, input.numbers), StressText(tb, input.numbers), StressText(v.ft, input.numbers),
-                        NumberText(r1, input.numbers), one},
+    const auto text = [&](double value) { return StressText(value, input.numbers); };
+    const auto ratio = [&](double value) { return NumberText(value, input.numbers); };
+    return {VerdictRow(aijrow::TensionBendingTensileFailed, aijrow::TensionBendingTensilePassed, input.keepsTexts,
+                       [&] { return TLogRowTexts{text(st), text(tb), text(v.ft), ratio(r1), ratio(1.0)}; },
                        CompareRatio(r1), {"1", r1, 1.0}),
             VerdictRow(aijrow::TensionBendingCompressiveFailed, aijrow::TensionBendingCompressivePassed,
-                       {StressText(cb, input.numbers), StressText(st, input.numbers), StressText(v.fb, input.numbers),
-                        NumberText(r2, input.numbers), one},
+                       input.keepsTexts,
+                       [&] { return TLogRowTexts{text(cb), text(st), text(v.fb), ratio(r2), ratio(1.0)}; },
                        CompareRatio(r2), {"1", r2, 1.0})};
 }
 
@@ -113,14 +120,15 @@ TAijRows BendingCompression(const TAijCaseInput& input, const TAijMemberValues& 
     const double sc = LargestMagnitude(input, ResultKind::CompressiveAxialStress);
     const double r1 = sc / v.fc + cb / v.fb;
     const double r2 = (tb - sc) / v.ft;
-    const std::string one = NumberText(1.0, input.numbers);
+    const auto text = [&](double value) { return StressText(value, input.numbers); };
+    const auto ratio = [&](double value) { return NumberText(value, input.numbers); };
     return {VerdictRow(aijrow::CompressionBendingCompressiveFailed, aijrow::CompressionBendingCompressivePassed,
-                       {StressText(sc, input.numbers), StressText(v.fc, input.numbers), StressText(cb, input.numbers),
-                        StressText(v.fb, input.numbers), NumberText(r1, input.numbers), one},
+                       input.keepsTexts,
+                       [&] { return TLogRowTexts{text(sc), text(v.fc), text(cb), text(v.fb), ratio(r1), ratio(1.0)}; },
                        CompareRatio(r1), {"1", r1, 1.0}),
             VerdictRow(aijrow::CompressionBendingTensileFailed, aijrow::CompressionBendingTensilePassed,
-                       {StressText(tb, input.numbers), StressText(sc, input.numbers), StressText(v.ft, input.numbers),
-                        NumberText(r2, input.numbers), one},
+                       input.keepsTexts,
+                       [&] { return TLogRowTexts{text(tb), text(sc), text(v.ft), ratio(r2), ratio(1.0)}; },
                        CompareRatio(r2), {"1", r2, 1.0})};
 }
 
@@ -130,9 +138,11 @@ TAijRows Sway(const TAijCaseInput& input) {
     const double height = input.endHeights[static_cast<std::size_t>(top - 1)] - input.baseLevel;
     const std::array<double, 3> d = input.endTranslation(top);
     const double drift = std::hypot(d[0], d[2]);
-    return {VerdictRow(aijrow::SwayFailed, aijrow::SwayPassed,
-                       {DeflectionText(drift, input.numbers), DeflectionText(height, input.numbers),
-                        NumberText(kHeightRatio, input.numbers)},
+    return {VerdictRow(aijrow::SwayFailed, aijrow::SwayPassed, input.keepsTexts,
+                       [&] {
+                           return TLogRowTexts{DeflectionText(drift, input.numbers), DeflectionText(height, input.numbers),
+                                               NumberText(kHeightRatio, input.numbers)};
+                       },
                        AijSwayVerdict(drift, height), {"H/300", drift, height / kHeightRatio})};
 }
 

@@ -25,8 +25,10 @@ struct TAijCaseInput {
     double baseLevel = 0.0;
     // The translations (dx, dy, dz) of the joint at end 1 or 2.
     std::function<std::array<double, 3>(int end)> endTranslation;
-    // The format of the rows' numbers: the log's.
+    // The format of the rows' numbers: the log's; and whether the log keeps the rows (rows
+    // it does not keep carry no texts).
     TNumericsFormat numbers;
+    bool keepsTexts = true;
 };
 
 // Kinds outside 1..12 give no rows. The slenderness kind stores the governing slenderness.

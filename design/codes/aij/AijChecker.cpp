@@ -97,7 +97,8 @@ bool TAijChecker::CheckConstraint(TCheckContext& ctx, int entry, int i) {
     const TAijMemberInput m = AijMemberInputOf(ctx, *record);
     const double F = AijStrength(m);
     values->F = static_cast<float>(F);
-    const TAijWidthThickness result = AijCheckWidthThickness(m.shape, m.D, m.B, m.tw, m.tf, F, ctx.Log.Numbers());
+    const TAijWidthThickness result = AijCheckWidthThickness(m.shape, m.D, m.B, m.tw, m.tf, F, ctx.Log.Numbers(),
+                                                               ctx.Log.KeepsCheckRow());
     WriteRows(ctx, entry, nullptr, 0, result.rows);
     record->SetCheckResult(kWidthThicknessConstraint, result.passed);
     return !result.passed;

@@ -59,6 +59,7 @@ TAijMajorMoments AijMajorMomentsOf(const TCheckContext& ctx, int entry, const Re
 TAijCaseInput AijCaseInputOf(const TCheckContext& ctx, int entry, const ResultKey& key) {
     TAijCaseInput in;
     in.numbers = ctx.Log.Numbers();
+    in.keepsTexts = ctx.Log.KeepsCheckRow();
     in.extremes = [&ctx, entry, key](int quantity) {
         return ctx.ActionExtremes(entry, key, quantity);
     };

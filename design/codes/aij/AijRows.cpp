@@ -25,13 +25,4 @@ TAijRow FormulaRow(int message, std::initializer_list<std::string> args) {
     return row;
 }
 
-TAijRow VerdictRow(int failedMessage, int passedMessage, std::initializer_list<std::string> args,
-                   const TAijVerdict& verdict, const TAijFigure& figure) {
-    TAijRow row = FormulaRow(verdict.failed ? failedMessage : passedMessage, args);
-    row.percent = verdict.percent;
-    row.outcome = verdict.failed ? -1 : 1;
-    row.figure = figure;
-    return row;
-}
-
 }  // namespace bw::aij

@@ -4,6 +4,7 @@
 // and into the entry's design record in one place.
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "report/CalcLog.h"
@@ -41,7 +42,22 @@ TAijVerdict CompareWithAllowable(double action, double allowable);
 TAijVerdict CompareRatio(double ratio);
 
 TAijRow FormulaRow(int message, std::initializer_list<std::string> args);
-TAijRow VerdictRow(int failedMessage, int passedMessage, std::initializer_list<std::string> args,
-                   const TAijVerdict& verdict, const TAijFigure& figure);
+// A verdict's row; `texts` makes its TLogRowTexts, called only when the log keeps the row
+// (`keepsTexts`): a row nobody reads carries none.
+template <class Texts>
+TAijRow VerdictRow(int failedMessage, int passedMessage, bool keepsTexts, const Texts& texts,
+                   const TAijVerdict& verdict, const TAijFigure& figure) {
+    TAijRow row;
+    row.message = verdict.failed ? failedMessage : passedMessage;
+    if (keepsTexts) {
+        TLogRowTexts made = texts();
+        row.args = std::move(made.args);
+        row.count = made.count;
+    }
+    row.percent = verdict.percent;
+    row.outcome = verdict.failed ? -1 : 1;
+    row.figure = figure;
+    return row;
+}
 
 }  // namespace bw::aij

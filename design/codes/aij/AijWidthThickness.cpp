@@ -53,13 +53,16 @@ std::vector<TAijPlateRatio> AijPlateRatios(int shape, double D, double B, double
 }
 
 TAijWidthThickness AijCheckWidthThickness(int shape, double D, double B, double tw, double tf, double F,
-                                          const TNumericsFormat& numbers) {
+                                          const TNumericsFormat& numbers, bool keepsTexts) {
     TAijWidthThickness result;
     for (const TAijPlateRatio& p : AijPlateRatios(shape, D, B, tw, tf, F)) {
         const TAijVerdict verdict = CompareWithAllowable(p.ratio, p.limit);
         result.rows.push_back(
-            VerdictRow(p.failedMessage, p.passedMessage,
-                       {DeflectionText(p.width, numbers), DeflectionText(p.thickness, numbers), StressText(F, numbers)},
+            VerdictRow(p.failedMessage, p.passedMessage, keepsTexts,
+                       [&] {
+                           return TLogRowTexts{DeflectionText(p.width, numbers), DeflectionText(p.thickness, numbers),
+                                               StressText(F, numbers)};
+                       },
                        verdict, {"width-thickness limit", p.ratio, p.limit}));
         if (verdict.failed) result.passed = false;
     }

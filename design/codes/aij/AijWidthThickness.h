@@ -21,7 +21,8 @@ struct TAijWidthThickness {
     TAijRows rows;
 };
 // Passes when no ratio exceeds its limit (and so when the shape has no rule).
+// The rows carry texts only when the log keeps them (`keepsTexts`).
 TAijWidthThickness AijCheckWidthThickness(int shape, double D, double B, double tw, double tf, double F,
-                                          const TNumericsFormat& numbers);
+                                          const TNumericsFormat& numbers, bool keepsTexts = true);
 
 }  // namespace bw::aij

@@ -28,7 +28,7 @@ bool AllPositive(std::initializer_list<double> capacities) {
 // The interaction sum as a utilisation: one that divides by a capacity not above 0 fails.
 void TakeInteraction(const TAS4100Log& log, double sum, bool capacitiesPositive, TAS4100KindResult& result) {
     const TUtilisation u = UtilisationOf(sum, capacitiesPositive ? 1.0 : 0.0);
-    if (!u.Defined) log.Caution(GetStrMenuText(texts::AS4100LogLines::NoCapacity));
+    if (!u.Defined) log.Caution(texts::AS4100LogLines::NoCapacity);
     result.percent = u.Percent;
     result.failed = u.Failed;
     result.capacity = 1;
@@ -127,11 +127,10 @@ void CheckDeflection(const TAS4100Log& log, const TDeflectionCheck& check, TAS41
     result.failed = u.Failed;
     result.capacity = check.allowed;
     result.action = check.deflection;
-    const std::string allowed =
-        std::isfinite(check.allowed) ? DeflectionWithUnit(check.allowed, log.Numbers()) : std::string("?");
     log.VerdictRow(1, as4100row::Deflection + (u.Failed ? 1 : 0),
                    [&] { return TLogRowTexts{GetStrMenuText(check.axis == 0 ? MajorDeflection : MinorDeflection), MarkupLiteral(check.limitText),
-                    DeflectionText(check.deflection, log.Numbers()), allowed}; },
+                    DeflectionText(check.deflection, log.Numbers()),
+                    std::isfinite(check.allowed) ? DeflectionWithUnit(check.allowed, log.Numbers()) : std::string("?")}; },
                    u.Percent, u.Failed ? -1 : 1);
 }
 

@@ -127,14 +127,13 @@ double CompressionSectionConstant(const TAS4100Log& log, const TAS4100Section& s
         else
             ab = 1.0;  // no category: the curve of the least favourable sections
     }
-    const std::string shapeName = sec.shapeName;
     if (byThickness && sec.tf >= 0.001)
         log.Row(3, as4100row::AlphaBTableThickness,
-                [&] { return TLogRowTexts{NumberText(kf, log.Numbers()), shapeName, CategoryName(c), DeflectionWithUnit(sec.tf, log.Numbers()),
+                [&] { return TLogRowTexts{NumberText(kf, log.Numbers()), GetStrMenuText(sec.shapeName), CategoryName(c), DeflectionWithUnit(sec.tf, log.Numbers()),
                  NumberText(ab, log.Numbers())}; });
     else
         log.Row(3, as4100row::AlphaBTable,
-                [&] { return TLogRowTexts{NumberText(kf, log.Numbers()), shapeName, CategoryName(c), NumberText(ab, log.Numbers())}; });
+                [&] { return TLogRowTexts{NumberText(kf, log.Numbers()), GetStrMenuText(sec.shapeName), CategoryName(c), NumberText(ab, log.Numbers())}; });
     return ab;
 }
 
@@ -237,12 +236,12 @@ double ShearCapacity(const TAS4100Log& log, const TAS4100Section& sec, int axis)
     }
     double q = 0;
     if (ShearStressRatio(sec, axis, q)) {
-        log.Row(2, as4100row::UniformShear, [&] { return TLogRowTexts{sec.shapeName, ForceWithUnit(vu, log.Numbers())}; });
+        log.Row(2, as4100row::UniformShear, [&] { return TLogRowTexts{GetStrMenuText(sec.shapeName), ForceWithUnit(vu, log.Numbers())}; });
         return vu;
     }
     const double reduced = 2 * vu / (0.9 + q);
     const double vv = std::min(reduced, vu);
-    log.Row(2, as4100row::NonUniformShear, [&] { return TLogRowTexts{sec.shapeName, ForceWithUnit(vv, log.Numbers())}; });
+    log.Row(2, as4100row::NonUniformShear, [&] { return TLogRowTexts{GetStrMenuText(sec.shapeName), ForceWithUnit(vv, log.Numbers())}; });
     log.Row(3, as4100row::ShearStressRatio, [&] { return TLogRowTexts{NumberText(q, log.Numbers())}; });
     log.Row(2, as4100row::NonUniformReduction,
             [&] { return TLogRowTexts{ForceText(reduced, log.Numbers()), ForceText(vu, log.Numbers()), ForceWithUnit(vv, log.Numbers())}; });

@@ -155,7 +155,7 @@ void TAS4100Checker::CheckKind(TCheckContext& ctx, int entry, const ResultKey& k
     const TAS4100Log log(ctx.Log, entry);
     if (!RunsKind(kind)) {
         // A kind this checker has no rule for says so rather than look checked.
-        if (kind >= 1 && kind <= kCheckKinds) log.Caution(GetStrMenuText(texts::AS4100LogLines::KindNotBuilt));
+        if (kind >= 1 && kind <= kCheckKinds) log.Caution(texts::AS4100LogLines::KindNotBuilt);
         return;
     }
     TAS4100KindResult r;
@@ -346,7 +346,7 @@ bool TAS4100Checker::CheckCapacityKind(const TAS4100Log& log, int kind, TAS4100K
     result.capacity = phiC;
     result.action = action;
     auto text = [&](double v) { return rule->moment ? MomentText(v, log.Numbers()) : ForceText(v, log.Numbers()); };
-    if (!defined) log.Caution(GetStrMenuText(texts::AS4100LogLines::NoCapacity));
+    if (!defined) log.Caution(texts::AS4100LogLines::NoCapacity);
     if (result.failed)
         log.VerdictRow(1, rule->message + 1, [&] { return TLogRowTexts{text(action), text(phiC)}; }, result.percent, -1);
     else if (rule->axial != TAxial::None)

@@ -57,7 +57,7 @@ void ElementSlenderness(const TPlateClassifier& checker, const TAS4100Log& log, 
         max.lsy = lim.ey;
         max.stress = e.stress;
     }
-    if (le > lim.ed) log.Caution(GetStrMenuText(texts::AS4100LogLines::ServiceDeformation));
+    if (le > lim.ed) log.Caution(texts::AS4100LogLines::ServiceDeformation);
     log.Indent(-8);
 }
 
@@ -173,8 +173,8 @@ TSectionSlenderness FindSlenderness(const TPlateClassifier& checker, const TAS41
     }
     default:
         // Bars and the other shapes have no plate elements: they count as compact.
-        log.TextLine(GetStrMenuText(texts::AS4100LogLines::NoSlenderness));
-        log.TextLine(GetStrMenuText(texts::AS4100LogLines::NoSlendernessWhere));
+        log.TextLine(texts::AS4100LogLines::NoSlenderness);
+        log.TextLine(texts::AS4100LogLines::NoSlendernessWhere);
         break;
     }
     log.Row(3, as4100row::GoverningElement,

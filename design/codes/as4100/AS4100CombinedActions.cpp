@@ -154,7 +154,7 @@ double OutOfPlaneMemberCapacity(const TAS4100Log& log, const TAS4100Section& sec
         log.Row(2, as4100row::OutOfPlane, [&] { return TLogRowTexts{MomentWithUnit(mo, log.Numbers())}; });
         return mo;
     }
-    log.TextLine(GetStrMenuText(AssumedDoubleSymmetry));
+    log.TextLine(AssumedDoubleSymmetry);
     const double alphaBc =
         1 / ((1 - kBetaM) / 2 + std::pow((1 + kBetaM) / 2, 3) * (0.4 - 0.23 * N / phiNcy));
     const double Noz = (k.G * k.J + kPiSquared * k.E * k.Iw / (in.Lz * in.Lz)) * section.Ag / polar;

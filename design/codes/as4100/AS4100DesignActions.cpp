@@ -66,7 +66,7 @@ double MomentFactor(const TAS4100Log& log, double N, double Nom, double M1, doub
     // At or above its elastic buckling load the member has no first-order amplification:
     // it fails, whatever its capacities.
     if (N > 0 && !(N < Nom)) {
-        log.Caution(GetStrMenuText(AtBucklingLoad));
+        log.Caution(AtBucklingLoad);
         log.VerdictRow(1, as4100row::BeyondBuckling,
                        [&] { return TLogRowTexts{ForceWithUnit(N, log.Numbers()), ForceWithUnit(Nom, log.Numbers())}; }, kMaxUtilisationPercent,
                        -1);
@@ -142,7 +142,7 @@ int ComputeDesignActions(const TAS4100Log& log, const TDesignActionInputs& in, T
                     status = ActionStatus::BeyondBuckling;
                 } else if (large) {
                     status = ActionStatus::LargeAmplification;
-                    log.Caution(GetStrMenuText(AmplificationAbove));
+                    log.Caution(AmplificationAbove);
                 }
             }
         }
@@ -163,7 +163,7 @@ bool HasTransverseLoads(const TCheckContext& ctx, int entry, const ResultKey& ke
     if (axis != 0 && axis != 1) return false;
     const int loadCase = ctx.StaticCaseOf(key);
     if (loadCase <= 0) return false;
-    const TEntryChain chain = EntryChainOf(ctx.Model, entry);
+    const TEntryChain& chain = ctx.CaseActions(entry, key).Chain();
     const TLoadCase& lc = ctx.Model.LoadCases.Case(loadCase);
     // Bending about member z comes from forces along member y and moments about z; about
     // member y from forces along z and moments about y.
@@ -196,7 +196,7 @@ TDesignActionInputs ReadDesignActionInputs(const TCheckContext& ctx, int entry, 
     };
     auto at = [&](int kind, double x) {
         double v = 0;
-        EvaluateMemberActions(ctx.Model, ctx.Actions, key, entry, kind, x, v);
+        ctx.CaseActions(entry, key).ValueAt(kind, x, v);
         return v;
     };
     a.N = magnitude(ResultKind::AxialForce);

@@ -218,10 +218,10 @@ double EffectiveArea(const TAS4100Log& log, const TAS4100Section& sec) {
             ae = TubeEffectiveArea(log, sec);
             break;
         case kShapeRoundBar:
-            log.TextLine(GetStrMenuText(RoundBarArea));
+            log.TextLine(RoundBarArea);
             break;
         default:
-            log.TextLine(GetStrMenuText(NoEffectiveArea));
+            log.TextLine(NoEffectiveArea);
             break;
     }
     log.Row(3, as4100row::EffectiveArea, [&] { return TLogRowTexts{AreaWithUnit(ae, log.Numbers())}; });
@@ -258,7 +258,7 @@ TWebShear WebShearProperties(const TAS4100Log& log, const TAS4100Section& sec, i
             w.Aw = sec.B * sec.D;
             break;
         default:
-            log.TextLine(GetStrMenuText(texts::AS4100LogLines::NoWebProperties));
+            log.TextLine(texts::AS4100LogLines::NoWebProperties);
             break;
     }
     return w;

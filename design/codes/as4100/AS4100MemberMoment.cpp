@@ -62,15 +62,17 @@ double SlendernessReduction(double Msx, double mo) {
 
 }  // namespace
 
-double MomentModificationFactor(const TAS4100Log& log, const std::function<double(double)>& majorMoment,
-                                double start, double length) {
-    const double m2 = majorMoment(start + 0.25 * length);
-    const double m3 = majorMoment(start + 0.5 * length);
-    const double m4 = majorMoment(start + 0.75 * length);
+double MomentModificationFactor(const TAS4100Log& log, const TMomentsAlong& majorMoment, double start,
+                                double length) {
+    // The quarter points, then the stations of the segment, read in one pass.
+    std::vector<double> x = {start + 0.25 * length, start + 0.5 * length, start + 0.75 * length};
+    for (int i = 0; i <= kSegmentStations; ++i) x.push_back(start + length * i / kSegmentStations);
+    std::vector<double> m(x.size(), 0.0);
+    majorMoment(x, m);
+    const double m2 = m[0], m3 = m[1], m4 = m[2];
     // The segment's own largest moment, of the same analysis as its quarter-point moments.
     double mm = 0;
-    for (int i = 0; i <= kSegmentStations; ++i)
-        mm = std::max(mm, std::fabs(majorMoment(start + length * i / kSegmentStations)));
+    for (std::size_t i = 3; i < m.size(); ++i) mm = std::max(mm, std::fabs(m[i]));
     const double root = std::sqrt(m2 * m2 + m3 * m3 + m4 * m4);
     if (!(root > 0)) {
         log.Line(1, 3, NoSegmentMoment);
@@ -81,12 +83,12 @@ double MomentModificationFactor(const TAS4100Log& log, const std::function<doubl
 
 double MajorMemberMomentCapacity(const TAS4100Log& log, const TAS4100Section& s, const TTorsionStiffness& k,
                                  const TSegmentList& segments, double Msx,
-                                 const std::function<double(double)>& majorMoment, float& alphaM) {
+                                 const TMomentsAlong& majorMoment, float& alphaM) {
     double mb = Msx;
     double lastAlphaM = 1.0;
     for (int i = 1; i <= segments.GetCount(); ++i) {
         const TSegmentRecord& seg = segments.At(i);
-        log.Line(3, 2, GetStrMenuText(SegmentNumber) + std::to_string(i));
+        log.Line(3, 2, [i] { return GetStrMenuText(SegmentNumber) + std::to_string(i); });
         log.Indent(8);
         double segment = Msx;
         if (seg.laterallyRestrained) {
@@ -116,7 +118,7 @@ double MajorMemberMomentCapacity(const TAS4100Log& log, const TAS4100Section& s,
                     log.Row(2, as4100row::ReferenceMomentTorsion, [&] { return TLogRowTexts{MomentWithUnit(mo, log.Numbers())}; });
                     break;
                 case TReferenceMoment::None:
-                    log.Line(1, 2, s.shapeName + GetStrMenuText(SectionNotSupported));
+                    log.Line(1, 2, [&s] { return GetStrMenuText(s.shapeName) + GetStrMenuText(SectionNotSupported); });
                     log.Line(1, 3, NoMemberCapacity);
                     break;
             }
@@ -155,11 +157,9 @@ TTorsionStiffness TorsionStiffnessOf(const TAS4100Section& section) {
     return {section.E, section.G, section.Iy, section.J, section.Iw};
 }
 
-std::function<double(double)> MajorMomentAlong(const TCheckContext& ctx, int entry, const ResultKey& key) {
-    return [&ctx, entry, key](double x) {
-        double v = 0;
-        EvaluateMemberActions(ctx.Model, ctx.Actions, key, entry, ResultKind::MomentZ, x, v);
-        return v;
+TMomentsAlong MajorMomentAlong(const TCheckContext& ctx, int entry, const ResultKey& key) {
+    return [&ctx, entry, key](const std::vector<double>& x, std::vector<double>& m) {
+        ctx.CaseActions(entry, key).ValuesAt(ResultKind::MomentZ, x, m);
     };
 }
 
@@ -169,7 +169,11 @@ void FindMemberSegments(const TCheckContext& ctx, int entry, const ResultKey& ke
     if (record == nullptr) return;
     TSegmentInputs in;
     in.points = &record->RestraintPoints;
-    in.majorMoment = MajorMomentAlong(ctx, entry, key);
+    in.majorMoment = [along = MajorMomentAlong(ctx, entry, key)](double x) {
+        std::vector<double> m;
+        along({x}, m);
+        return m[0];
+    };
     in.transverseMajor = HasTransverseLoads(ctx, entry, key, 0);
     in.M1 = actions.endX[0];
     in.M2 = actions.endX[1];

@@ -30,7 +30,7 @@ TAS4100Section ReadAS4100Section(const TSectionLibrary& library, const TDesignRe
     const SectionRef ref = record.DesignSection;
     auto p = [&](int prop) { return SectionProperty(library, ref, prop); };
     s.shape = GetSectionShape(library, ref);
-    s.shapeName = SectionShapeName(library, ref);
+    s.shapeName = ShapeNameText(s.shape);
     s.category = record.Fabrication;
     s.Ag = p(kPropA);
     s.Ix = p(kPropIx);
@@ -91,16 +91,21 @@ double FlangeArea(const TAS4100Section& s) {
     }
 }
 
+const TLogRowTexts& TAS4100Log::NoTexts() {
+    static const TLogRowTexts none;
+    return none;
+}
+
 void TAS4100Log::Write(int level, int message, const TLogRowTexts& texts, int percent, int outcome) const {
     log_.LogCapacityRow(level, message, texts.count, texts.args, member_, percent, outcome);
 }
 
 void TAS4100Log::Line(int level, int style, const std::string& text) const { log_.LogLine(level, style, text); }
-void TAS4100Log::Line(int level, int style, TTextId text) const {
-    if (log_.KeepsRow(level)) log_.LogLine(level, style, GetStrMenuText(text));
-}
+void TAS4100Log::Line(int level, int style, TTextId text) const { log_.LogLine(level, style, text); }
 void TAS4100Log::TextLine(const std::string& text) const { log_.LogTextLine(text); }
 void TAS4100Log::Caution(const std::string& text) const { log_.LogCaution(text); }
+void TAS4100Log::TextLine(TTextId text) const { log_.LogTextLine(text); }
+void TAS4100Log::Caution(TTextId text) const { log_.LogCaution(text); }
 void TAS4100Log::Indent(int points) const { log_.LogSetMode(points); }
 
 }  // namespace bw

@@ -3,8 +3,10 @@
 // its steel and its design data, in SI units; and the log of one member's working.
 #include <array>
 #include <string>
+#include <type_traits>
 
 #include "report/CalcLog.h"
+#include "resources/TextId.h"
 
 namespace bw {
 
@@ -13,7 +15,7 @@ struct TDesignRecord;
 
 struct TAS4100Section {
     int shape = 0;  // shape kind of the section, 0 for none
-    std::string shapeName;
+    TTextId shapeName{};  // fetched only when a log line shows it
     int category = 2;  // residual-stress category 1..5 (2 hot rolled)
     double Ag = 0, Ix = 0, Iy = 0;
     std::array<double, 2> Zx{}, Zy{};  // top and bottom face; left and right side
@@ -49,23 +51,37 @@ public:
     const TNumericsFormat& Numbers() const { return log_.Numbers(); }
     int Member() const { return member_; }
     // `texts` makes the row's TLogRowTexts; it is called only when the log keeps the row.
-    void Row(int level, int message) const { Write(level, message, {}, 0, 0); }
+    void Row(int level, int message) const { Write(level, message, NoTexts(), 0, 0); }
     template <class Texts>
     void Row(int level, int message, const Texts& texts) const {
         VerdictRow(level, message, texts, 0, 0);
     }
     template <class Texts>
     void VerdictRow(int level, int message, const Texts& texts, int percent, int outcome) const {
-        Write(level, message, log_.KeepsRow(level) ? texts() : TLogRowTexts{}, percent, outcome);
+        if (log_.KeepsRow(level))
+            Write(level, message, texts(), percent, outcome);
+        else
+            Write(level, message, NoTexts(), percent, outcome);
     }
     void Line(int level, int style, const std::string& text) const;
     // A line of the string lists, fetched only when the log keeps it.
     void Line(int level, int style, TTextId text) const;
+    // A line that `text` makes, only when the log keeps it.
+    template <class Text>
+        requires std::is_invocable_r_v<std::string, const Text&>
+    void Line(int level, int style, const Text& text) const {
+        if (log_.KeepsRow(level)) log_.LogLine(level, style, text());
+    }
     void TextLine(const std::string& text) const;
     void Caution(const std::string& text) const;
+    // The same of a text of the string lists, fetched only when the log is written.
+    void TextLine(TTextId text) const;
+    void Caution(TTextId text) const;
     void Indent(int points) const;
 
 private:
+    // The texts of a row the log does not keep: none, made once.
+    static const TLogRowTexts& NoTexts();
     void Write(int level, int message, const TLogRowTexts& texts, int percent, int outcome) const;
 
     TCalcLog& log_;

@@ -103,7 +103,7 @@ bool GetCriticalRestraint(const TSegmentInputs& in, int i, double& position, int
 }
 
 bool IsSegmentLaterallyRestrained(const TAS4100Log& log, const TAS4100Section& s, const TSegmentInputs& in,
-                                  double length, const std::string& label) {
+                                  double length, TTextId label) {
     log.Row(3, as4100row::RestraintTestInputs,
             [&] { return TLogRowTexts{LengthWithUnit(length, log.Numbers()), DeflectionWithUnit(s.ry, log.Numbers()),
              StressWithUnit(s.fy, log.Numbers())}; });
@@ -153,12 +153,12 @@ bool IsSegmentLaterallyRestrained(const TAS4100Log& log, const TAS4100Section& s
         break;
     }
     default:
-        log.Line(1, 2, s.shapeName + GetStrMenuText(SectionNotSupported));
+        log.Line(1, 2, [&s] { return GetStrMenuText(s.shapeName) + GetStrMenuText(SectionNotSupported); });
         return false;
     }
     const bool passed = slenderness <= limit;
     log.Row(3, passed ? message : message + 1,
-            [&] { return TLogRowTexts{NumberText(slenderness, log.Numbers()), NumberText(limit, log.Numbers()), label}; });
+            [&] { return TLogRowTexts{NumberText(slenderness, log.Numbers()), NumberText(limit, log.Numbers()), GetStrMenuText(label)}; });
     return passed;
 }
 
@@ -183,7 +183,6 @@ double TwistRestraintFactor(const TAS4100Log& log, const TAS4100Section& s, cons
     }
     using namespace SegmentArrangement;
     const int code = list.ArrangementCode(i);
-    const std::string text = list.ArrangementText(i);
     const double term = (d1 / length) * std::pow(0.5 * s.tf / s.tw, 3) / nw;
     double kt = 1.0;
     int message = as4100row::KtUnit;
@@ -194,20 +193,18 @@ double TwistRestraintFactor(const TAS4100Log& log, const TAS4100Section& s, cons
         kt = 1.0 + 2.0 * term;
         message = as4100row::KtBothPartial;
     }
-    log.Row(3, message, [&] { return TLogRowTexts{text, NumberText(kt, log.Numbers())}; });
+    log.Row(3, message, [&] { return TLogRowTexts{list.ArrangementText(i), NumberText(kt, log.Numbers())}; });
     return kt;
 }
 
 double LoadHeightFactor(const TAS4100Log& log, int loadHeight, const TSegmentList& list, int i) {
-    double kl = 1.0;
-    std::string text;
-    if (loadHeight == 1) {
-        text = GetStrMenuText(LoadAtShearCentre);
-    } else if (loadHeight == 2) {
-        text = GetStrMenuText(LoadAtTopFlange) + GetStrMenuText(LoadWithinSegment);
-        kl = list.HasUnrestrainedEnd(i) ? 2.0 : 1.4;
-    }
-    log.Row(3, as4100row::Kl, [&] { return TLogRowTexts{text + ", " + list.ArrangementText(i), NumberText(kl, log.Numbers())}; });
+    const double kl = loadHeight == 2 ? (list.HasUnrestrainedEnd(i) ? 2.0 : 1.4) : 1.0;
+    log.Row(3, as4100row::Kl, [&] {
+        const std::string height = loadHeight == 1   ? GetStrMenuText(LoadAtShearCentre)
+                                   : loadHeight == 2 ? GetStrMenuText(LoadAtTopFlange) + GetStrMenuText(LoadWithinSegment)
+                                                     : std::string();
+        return TLogRowTexts{height + ", " + list.ArrangementText(i), NumberText(kl, log.Numbers())};
+    });
     return kl;
 }
 
@@ -232,13 +229,13 @@ void FindSegments(const TAS4100Log& log, const TAS4100Section& section, const TS
     log.Indent(8);
     log.Line(3, 3, FindingSegments);
     log.Line(3, 2, "");
-    log.Line(3, 4, GetStrMenuText(RestraintNumber) + "1");
+    log.Line(3, 4, [] { return GetStrMenuText(RestraintNumber) + "1"; });
     if (n >= 2) {
         double p0 = 0;
         int32_t t0 = RestraintType::None;
         GetCriticalRestraint(in, 1, p0, t0);
         log.Indent(8);
-        log.Line(3, 2, RestraintTypeName(t0) + GetStrMenuText(AtCriticalFlange));
+        log.Line(3, 2, [t0] { return RestraintTypeName(t0) + GetStrMenuText(AtCriticalFlange); });
         log.Indent(-8);
         auto unrestrainedKind = [](int32_t t) {
             const int k = std::abs(t);
@@ -252,7 +249,7 @@ void FindSegments(const TAS4100Log& log, const TAS4100Section& section, const TS
             if (list.AddSegment(p0, p - p0, t0, t)) list.At(list.GetCount()).laterallyRestrained = restrained;
         };
         for (int i = 2; i <= n; ++i) {
-            log.Line(3, 4, GetStrMenuText(RestraintNumber) + std::to_string(i));
+            log.Line(3, 4, [i] { return GetStrMenuText(RestraintNumber) + std::to_string(i); });
             log.Indent(8);
             double p = 0;
             int32_t t = RestraintType::None;
@@ -263,7 +260,7 @@ void FindSegments(const TAS4100Log& log, const TAS4100Section& section, const TS
                 log.Indent(-8);
                 continue;
             }
-            log.Line(3, 2, RestraintTypeName(t) + GetStrMenuText(AtCriticalFlange));
+            log.Line(3, 2, [t] { return RestraintTypeName(t) + GetStrMenuText(AtCriticalFlange); });
             const double L = p - (subOpen ? subStart : p0);
             switch (std::abs(t)) {
             case RestraintType::None:
@@ -277,7 +274,7 @@ void FindSegments(const TAS4100Log& log, const TAS4100Section& section, const TS
             case RestraintType::Lateral:
                 log.Line(3, 2, LateralForms);
                 if (!unrestrainedPart) {
-                    if (IsSegmentLaterallyRestrained(log, section, in, L, GetStrMenuText(SubSegmentLabel)))
+                    if (IsSegmentLaterallyRestrained(log, section, in, L, SubSegmentLabel))
                         subStart = p;
                     else
                         unrestrainedPart = true;
@@ -294,10 +291,10 @@ void FindSegments(const TAS4100Log& log, const TAS4100Section& section, const TS
                 if (subOpen) {
                     log.Line(3, 2, AlsoSubSegment);
                     restrained = !unrestrainedPart &&
-                                 IsSegmentLaterallyRestrained(log, section, in, L, GetStrMenuText(SubSegmentLabel));
+                                 IsSegmentLaterallyRestrained(log, section, in, L, SubSegmentLabel);
                     log.Line(3, 2, restrained ? RestrainedSubSegments : UnrestrainedSubSegments);
                 } else {
-                    restrained = IsSegmentLaterallyRestrained(log, section, in, L, GetStrMenuText(SegmentLabel));
+                    restrained = IsSegmentLaterallyRestrained(log, section, in, L, SegmentLabel);
                 }
                 close(p, t, restrained);
                 p0 = subStart = p;
@@ -315,12 +312,13 @@ void FindSegments(const TAS4100Log& log, const TAS4100Section& section, const TS
     log.Line(3, 2, "");
     for (int i = 1; i <= list.GetCount(); ++i) {
         const TSegmentRecord& r = list.At(i);
-        log.Line(2, 4, GetStrMenuText(SegmentNumber) + std::to_string(i));
+        log.Line(2, 4, [i] { return GetStrMenuText(SegmentNumber) + std::to_string(i); });
         log.Indent(8);
-        log.Line(2, 2,
-                 GetStrMenuText(StartIs) + NumberText(r.start, log.Numbers()) + GetStrMenuText(LengthIs) +
-                     LengthWithUnit(r.length, log.Numbers()) + GetStrMenuText(ArrangementIs) + list.ArrangementText(i) +
-                     GetStrMenuText(RotationalEndsAre) + std::to_string(list.RotationallyRestrainedEnds(i)));
+        log.Line(2, 2, [&] {
+            return GetStrMenuText(StartIs) + NumberText(r.start, log.Numbers()) + GetStrMenuText(LengthIs) +
+                   LengthWithUnit(r.length, log.Numbers()) + GetStrMenuText(ArrangementIs) + list.ArrangementText(i) +
+                   GetStrMenuText(RotationalEndsAre) + std::to_string(list.RotationallyRestrainedEnds(i));
+        });
         const double kt = TwistRestraintFactor(log, section, list, i);
         const double kl = LoadHeightFactor(log, in.loadHeight, list, i);
         const double kr = RotationRestraintFactor(log, list, i);

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "resources/TextId.h"
+
 namespace bw {
 
 class TAS4100Log;
@@ -73,9 +75,9 @@ struct TSegmentInputs {
 // where Mz' there is not positive; false when that type is none.
 bool GetCriticalRestraint(const TSegmentInputs& in, int i, double& position, int32_t& type);
 // The full lateral restraint test of clause 5.3.2.4 for a (sub-)segment of the length;
-// the label names it in the row.
+// the label names it in the row (fetched when the log keeps the row).
 bool IsSegmentLaterallyRestrained(const TAS4100Log& log, const TAS4100Section& section, const TSegmentInputs& in,
-                                  double length, const std::string& label);
+                                  double length, TTextId label);
 double TwistRestraintFactor(const TAS4100Log& log, const TAS4100Section& section, const TSegmentList& list, int i);
 double LoadHeightFactor(const TAS4100Log& log, int loadHeight, const TSegmentList& list, int i);
 double RotationRestraintFactor(const TAS4100Log& log, const TSegmentList& list, int i);

@@ -28,9 +28,7 @@ double WebLimit(double fb) { return OverRootKsi(760.0, fb); }
 
 }  // namespace
 
-bool TAsdCheck::Verdict(int kind, int failMessage, int passMessage, std::initializer_list<std::string> args,
-                        int percent, bool failed) {
-    Log.Verdict(failed ? failMessage : passMessage, args, percent, failed);
+bool TAsdCheck::Keep(int kind, int percent, bool failed) {
     if (failed) Record.CheckFailed = 1;
     if (Update) Update(kind, percent);
     return failed;
@@ -41,7 +39,7 @@ bool TAsdCheck::StressVerdict(int kind, int failMessage, int passMessage, double
     Report(kind, name, allowable, actual);
     const TUtilisation u = UtilisationOf(actual, allowable);
     if (!u.Defined) Log.Caution(texts::AsdLogTexts::UndefinedAllowable);
-    return Verdict(kind, failMessage, passMessage, {Log.StressArg(actual), Log.StressArg(allowable)}, u.Percent,
+    return Verdict(kind, failMessage, passMessage, [&] { return TLogRowTexts{Log.StressArg(actual), Log.StressArg(allowable)}; }, u.Percent,
                    u.Failed);
 }
 
@@ -116,8 +114,10 @@ void CheckASDDeflection(TAsdCheck& c, bool major) {
     const int kind = major ? AsdKind::MajorDeflection : AsdKind::MinorDeflection;
     c.Report(kind, "L/300", length * kOneOver300, delta);
     c.Verdict(kind, asdrow::DeflectionFailed, asdrow::DeflectionPassed,
-              {c.Log.NumberArg(kLimitDivisor), c.Log.LengthArg(delta), c.Log.LengthArg(length),
-               c.Log.LengthArg(length * kOneOver300), DeflectionUnitText()},
+              [&] {
+                  return TLogRowTexts{c.Log.NumberArg(kLimitDivisor), c.Log.LengthArg(delta), c.Log.LengthArg(length),
+                                      c.Log.LengthArg(length * kOneOver300), DeflectionUnitText()};
+              },
               percent, percent > 100);
 }
 
@@ -138,8 +138,10 @@ void CheckASDSlenderness(TAsdCheck& c) {
         const bool failed = !(ratio <= limit);
         c.Report(AsdKind::Slenderness, "KL/r limit", limit, ratio);
         c.Verdict(AsdKind::Slenderness, failMessage, passMessage,
-                  {c.Log.NumberArg(k), c.Log.LengthArg(l), c.Log.LengthArg(r), c.Log.NumberArg(ratio),
-                   c.Log.NumberArg(limit)},
+                  [&] {
+                      return TLogRowTexts{c.Log.NumberArg(k), c.Log.LengthArg(l), c.Log.LengthArg(r),
+                                          c.Log.NumberArg(ratio), c.Log.NumberArg(limit)};
+                  },
                   AsdPercent(ratio / limit), failed);
     };
     const TDesignRecord& d = c.Record;
@@ -168,8 +170,10 @@ void CheckASDSway(TAsdCheck& c) {
     int percent = sway < kNoSway ? 0 : kMaxUtilisationPercent;
     if (limit > 0.0) percent = AsdPercent(sway / limit);
     c.Verdict(AsdKind::Sway, asdrow::SwayFailed, asdrow::SwayPassed,
-              {c.Log.NumberArg(kLimitDivisor), c.Log.LengthArg(sway), c.Log.LengthArg(height), c.Log.LengthArg(limit),
-               DeflectionUnitText()},
+              [&] {
+                  return TLogRowTexts{c.Log.NumberArg(kLimitDivisor), c.Log.LengthArg(sway), c.Log.LengthArg(height),
+                                      c.Log.LengthArg(limit), DeflectionUnitText()};
+              },
               percent, percent > 100);
 }
 

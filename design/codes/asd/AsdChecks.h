@@ -31,8 +31,14 @@ struct TAsdCheck {
     std::function<void(int kind, const char* name, double allowable, double actual)> Figure;
 
     // Writes the verdict and keeps the utilisation of the kind; true when it failed.
-    bool Verdict(int kind, int failMessage, int passMessage, std::initializer_list<std::string> args, int percent,
-                 bool failed);
+    // `texts` makes the row's TLogRowTexts, only when the log keeps the row.
+    template <class Texts>
+    bool Verdict(int kind, int failMessage, int passMessage, const Texts& texts, int percent, bool failed) {
+        Log.Verdict(failed ? failMessage : passMessage, texts, percent, failed);
+        return Keep(kind, percent, failed);
+    }
+    // The verdict's failure and utilisation in the record; answers `failed`.
+    bool Keep(int kind, int percent, bool failed);
     // A stress against its allowable: fails above 100 %, and always for an allowable that is
     // not above 0 or no number (with a caution in the log).
     bool StressVerdict(int kind, int failMessage, int passMessage, double actual, double allowable, const char* name);

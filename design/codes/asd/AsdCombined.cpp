@@ -89,8 +89,11 @@ void CheckASDBendingTension(TAsdCheck& c) {
     const double ratio = Term(fa, allowableFt) + Term(fby, fbyAllowable) + Term(fbx, fbxAllowable);
     c.Report(AsdKind::BendingTension, "H2-1", 1.0, ratio);
     c.Verdict(AsdKind::BendingTension, asdrow::BendingTensionFailed, asdrow::BendingTensionPassed,
-              {c.Log.StressArg(fa), c.Log.StressArg(allowableFt), c.Log.StressArg(fbx), c.Log.StressArg(fbxAllowable),
-               c.Log.StressArg(fby), c.Log.StressArg(fbyAllowable), c.Log.NumberArg(ratio)},
+              [&] {
+                  return TLogRowTexts{c.Log.StressArg(fa), c.Log.StressArg(allowableFt), c.Log.StressArg(fbx),
+                                      c.Log.StressArg(fbxAllowable), c.Log.StressArg(fby),
+                                      c.Log.StressArg(fbyAllowable), c.Log.NumberArg(ratio)};
+              },
               AsdPercent(ratio), !(ratio <= 1.0));
 }
 
@@ -104,17 +107,20 @@ void CheckASDBendingCompression(TAsdCheck& c) {
     const double fA = f * a.Fa, fBx = f * a.FbxCompression, fBy = f * a.FbyCompression;
     const double axial = Term(fa, fA);
     const auto verdict = [&](int failMessage, int passMessage, const char* name,
-                             std::initializer_list<std::string> args, double ratio) {
+                             const auto& texts, double ratio) {
         c.Report(AsdKind::BendingCompression, name, 1.0, ratio);
         const int percent = AsdPercent(ratio);
-        c.Verdict(AsdKind::BendingCompression, failMessage, passMessage, args, percent, percent > 100);
+        c.Verdict(AsdKind::BendingCompression, failMessage, passMessage, texts, percent, percent > 100);
     };
     if (axial <= kSmallAxialRatio) {
         c.Log.Row(asdrow::SmallAxialRatio, [&] { return TLogRowTexts{c.Log.StressArg(fa), c.Log.StressArg(fA), c.Log.NumberArg(axial)}; });
         const double ratio = Term(fby, fBy) + Term(fbx, fBx) + axial;
         verdict(asdrow::SmallAxialInteractionFailed, asdrow::SmallAxialInteractionPassed, "H1-3",
-                {c.Log.StressArg(fa), c.Log.StressArg(fA), c.Log.StressArg(fbx), c.Log.StressArg(fBx),
-                 c.Log.StressArg(fby), c.Log.StressArg(fBy), c.Log.NumberArg(ratio)},
+                [&] {
+                    return TLogRowTexts{c.Log.StressArg(fa), c.Log.StressArg(fA), c.Log.StressArg(fbx),
+                                        c.Log.StressArg(fBx), c.Log.StressArg(fby), c.Log.StressArg(fBy),
+                                        c.Log.NumberArg(ratio)};
+                },
                 ratio);
         return;
     }
@@ -140,11 +146,18 @@ void CheckASDBendingCompression(TAsdCheck& c) {
     if (!std::isfinite(major) || !std::isfinite(minor)) c.Log.Caution(texts::AsdLogTexts::AtEulerStress);
     const double sum = axial + major + minor;
     verdict(asdrow::AmplifiedInteractionFailed, asdrow::AmplifiedInteractionPassed, "H1-1",
-            {c.Log.NumberArg(axial), c.Log.NumberArg(major), c.Log.NumberArg(minor), c.Log.NumberArg(sum)}, sum);
+            [&] {
+                return TLogRowTexts{c.Log.NumberArg(axial), c.Log.NumberArg(major), c.Log.NumberArg(minor),
+                                    c.Log.NumberArg(sum)};
+            },
+            sum);
     const double yieldRatio = Term(fa, 0.6 * d.Fy * f) + (Term(fbx, fBx) + Term(fby, fBy));
     verdict(asdrow::YieldInteractionFailed, asdrow::YieldInteractionPassed, "H1-2",
-            {c.Log.StressArg(fa), c.Log.StressArg(d.Fy), c.Log.StressArg(fbx), c.Log.StressArg(fBx),
-             c.Log.StressArg(fby), c.Log.StressArg(fBy), c.Log.NumberArg(yieldRatio)},
+            [&] {
+                return TLogRowTexts{c.Log.StressArg(fa), c.Log.StressArg(d.Fy), c.Log.StressArg(fbx),
+                                    c.Log.StressArg(fBx), c.Log.StressArg(fby), c.Log.StressArg(fBy),
+                                    c.Log.NumberArg(yieldRatio)};
+            },
             yieldRatio);
     if (cmx0 < 0.0f) d.Cmx = cmx0;
     if (cmy0 < 0.0f) d.Cmy = cmy0;

@@ -34,8 +34,7 @@ void TAsdLog::WriteRow(int message, const TLogRowTexts& texts) {
     log_.LogCheckRow(message, texts.count, texts.args, 0, 0, 0);
 }
 
-void TAsdLog::Verdict(int message, std::initializer_list<std::string> args, int percent, bool failed) {
-    const TLogRowTexts texts(args);
+void TAsdLog::WriteVerdict(int message, const TLogRowTexts& texts, int percent, bool failed) {
     log_.LogCheckRow(message, texts.count, texts.args, entry_, percent, failed ? -1 : 1);
 }
 

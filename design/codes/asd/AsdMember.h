@@ -1,7 +1,6 @@
 #pragma once
 // What the allowable-stress set-up and checks share: the section values they read, the
 // rows they write into the calculation log, and the rounding of a utilisation.
-#include <initializer_list>
 #include <string>
 
 #include "report/CalcLog.h"
@@ -54,14 +53,19 @@ public:
     void DetailedRow(int message, const Texts& texts) {
         if (Detailed()) Row(message, texts);
     }
-    // The verdict: the failing or the passing row, with the utilisation.
-    void Verdict(int message, std::initializer_list<std::string> args, int percent, bool failed);
+    // The verdict: the failing or the passing row, with the utilisation; `texts` makes the
+    // row's TLogRowTexts, only when the log keeps the row (a failure is marked whatever).
+    template <class Texts>
+    void Verdict(int message, const Texts& texts, int percent, bool failed) {
+        WriteVerdict(message, log_.KeepsCheckRow() ? texts() : TLogRowTexts{}, percent, failed);
+    }
     void Heading(TTextId text);
     void Line(TTextId text);
     void Caution(TTextId text);
 
 private:
     void WriteRow(int message, const TLogRowTexts& texts);
+    void WriteVerdict(int message, const TLogRowTexts& texts, int percent, bool failed);
 
     TCalcLog& log_;
     int entry_;

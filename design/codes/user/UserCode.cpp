@@ -242,11 +242,14 @@ private:
         double limit = EvaluateExpression(rule);
         if (rk != kPlainValue) limit = ResultValueFromUser(rk, limit);
         if (IsResultKindGroup(rk)) limit *= ctx.AllowableStressFactor(key);
-        const std::string unit = rk != kPlainValue ? ResultUnitText(rk) : std::string();
-        const TNumericsFormat& numbers = ctx.Log.Numbers();
-        const std::string text =
-            name + "=" + rule + "=" + TrimmedNumberText(FormatResultValue(rk, limit, numbers), numbers) + " " + unit +
-            "  " + quantity + "=" + TrimmedNumberText(FormatResultValue(rk, value, numbers), numbers) + " " + unit;
+        // The row's text, made only when the log keeps the row.
+        const auto text = [&] {
+            const std::string unit = rk != kPlainValue ? ResultUnitText(rk) : std::string();
+            const TNumericsFormat& numbers = ctx.Log.Numbers();
+            return name + "=" + rule + "=" + TrimmedNumberText(FormatResultValue(rk, limit, numbers), numbers) + " " +
+                   unit + "  " + quantity + "=" + TrimmedNumberText(FormatResultValue(rk, value, numbers), numbers) +
+                   " " + unit;
+        };
         // A rule that gives no number, or a value that is none, can never be passed.
         const bool defined = std::isfinite(limit) && std::isfinite(value);
         const double ratio = std::fabs(value / limit) * 100.0;
@@ -256,9 +259,9 @@ private:
             ctx.Log.LogCaution(GetStrMenuText(texts::DesignCheckWords::NotANumber) + rule);
         if (fails) {
             if (TDesignRecord* record = ctx.Record(entry)) record->CheckFailed = 1;
-            if (ctx.Log.IsLogOn()) ctx.Log.LogFailedRow(entry, percent, text);
-        } else if (ctx.Log.IsLogOn()) {
-            ctx.Log.LogPassedRow(entry, percent, text);
+            if (ctx.Log.IsLogOn()) ctx.Log.LogFailedRow(entry, percent, ctx.Log.KeepsCheckRow() ? text() : std::string());
+        } else if (ctx.Log.KeepsCheckRow()) {
+            ctx.Log.LogPassedRow(entry, percent, text());
         }
         ctx.RecordUtilisation(entry, k, percent, key);
         ctx.ReportFigure(entry, key, k, name, limit, std::fabs(value));

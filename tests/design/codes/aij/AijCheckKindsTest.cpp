@@ -83,6 +83,32 @@ TEST(AijCheckKinds, SingleComparisons) {
     }
 }
 
+// Rows the log does not keep give the same verdicts, and carry no texts.
+TEST(AijCheckKinds, RowsTheLogDoesNotKeepHaveVerdictsButNoTexts) {
+    for (int kind = 1; kind <= AijKind::Count; ++kind) {
+        SCOPED_TRACE(kind);
+        Fixture kept, dropped;
+        for (Fixture* f : {&kept, &dropped}) {
+            f->actions = {{8, Largest(30 * MPa, -45 * MPa)}, {27, Largest(0.0, -30 * MPa)},
+                          {28, Largest(50 * MPa)},           {33, Largest(90 * MPa)},
+                          {34, Largest(72 * MPa)},           {30, Largest(120 * MPa)}};
+            f->top = {0.004, 0.0, 0.003};
+        }
+        dropped.input.keepsTexts = false;
+        const TAijRows withTexts = kept.Run(kind), without = dropped.Run(kind);
+        ASSERT_EQ(withTexts.size(), without.size());
+        ASSERT_FALSE(without.empty());
+        for (std::size_t i = 0; i < without.size(); ++i) {
+            EXPECT_GT(withTexts[i].count, 0);
+            EXPECT_EQ(without[i].count, 0);
+            EXPECT_EQ(without[i].args, TLogArgs{});
+            EXPECT_EQ(without[i].message, withTexts[i].message);
+            EXPECT_EQ(without[i].percent, withTexts[i].percent);
+            EXPECT_EQ(without[i].outcome, withTexts[i].outcome);
+        }
+    }
+}
+
 TEST(AijCheckKinds, AnActionEqualToItsAllowablePasses) {
     Fixture f;
     f.actions[28] = Largest(100 * MPa);

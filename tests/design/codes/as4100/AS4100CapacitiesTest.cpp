@@ -15,7 +15,7 @@ using AS4100Capacities = AS4100LogTest;
 TAS4100Section Plain(int shape, int category, double Ag, double fy) {
     TAS4100Section s;
     s.shape = shape;
-    s.shapeName = shape == kShapeSHS ? "SHS" : "I section";
+    s.shapeName = ShapeNameText(shape);
     s.category = category;
     s.Ag = Ag;
     s.fy = s.fyf = s.fyw = fy;

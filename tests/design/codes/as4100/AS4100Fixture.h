@@ -12,6 +12,7 @@
 #include "report/CalcLog.h"
 #include "sections/SectionLibrary.h"
 #include "report/PlainTextSink.h"
+#include "sections/SectionQueries.h"
 
 namespace bw::test {
 
@@ -75,7 +76,7 @@ inline TAS4100Section Plates(int shape, double B, double tf, double D, double tw
 inline TAS4100Section I400() {
     TAS4100Section s;
     s.shape = kShapeISection;
-    s.shapeName = "I section";
+    s.shapeName = ShapeNameText(kShapeISection);
     s.category = 2;
     s.B = 0.200;
     s.tf = 0.012;

@@ -2,6 +2,7 @@
 // data, and its steel by grade and plate thickness.
 #include <gtest/gtest.h>
 
+#include "core/strings/StringLists.h"
 #include "design/codes/as4100/AS4100Checker.h"
 #include "model/design/DesignData.h"
 #include "tests/design/codes/as4100/AS4100Fixture.h"
@@ -37,9 +38,13 @@ protected:
 // 310 kNm, with the flange's 280 MPa governing the web's 320 MPa.
 TEST_F(AS4100Inputs, GradeStrengthsFollowThePlates) {
     record.SteelGrade = 102;
+    // The section is read at every load case of every trial: its shape's name waits for
+    // a log line that shows it.
+    const long loads = StringListModule()->LoadCount();
     const TAS4100Section s = ReadAS4100Section(library, record);
+    EXPECT_EQ(StringListModule()->LoadCount(), loads);
     EXPECT_EQ(s.shape, kShapeISection);
-    EXPECT_EQ(s.shapeName, "I section");
+    EXPECT_EQ(GetStrMenuText(s.shapeName), "I section");
     EXPECT_NEAR(s.fyf, 280e6, 1);
     EXPECT_NEAR(s.fyw, 320e6, 1);
     EXPECT_NEAR(s.fy, 280e6, 1);

@@ -12,6 +12,14 @@
 namespace bw::test {
 namespace {
 
+// The moments of a function of the position, one position at a time.
+TMomentsAlong AtEach(const std::function<double(double)>& moment) {
+    return [moment](const std::vector<double>& x, std::vector<double>& m) {
+        m.resize(x.size());
+        for (std::size_t i = 0; i < x.size(); ++i) m[i] = moment(x[i]);
+    };
+}
+
 class AS4100MemberMomentTest : public AS4100LogTest {
 protected:
     AS4100MemberMomentTest() { Add(0, 6, 4, 4, false); }
@@ -20,7 +28,7 @@ protected:
         segments.At(segments.GetCount()).laterallyRestrained = restrained;
     }
     double Capacity(const std::function<double(double)>& moment) {
-        return MajorMemberMomentCapacity(out, section, stiffness, segments, Ms, moment, alphaM);
+        return MajorMemberMomentCapacity(out, section, stiffness, segments, Ms, AtEach(moment), alphaM);
     }
 
     TAS4100Section section = I400();
@@ -64,8 +72,8 @@ TEST_F(AS4100MemberMomentTest, AlphaMLimits) {
     EXPECT_TRUE(Shows(text, "WARNING : segment unrestrained at one end")) << text;
     EXPECT_TRUE(Shows(text, " using alpham=1.0 and assuming segment satisfies Cl 5.6.2")) << text;
     auto quarter = [](double x) { return std::fabs(std::remainder(x, 1.5)) < 1e-9; };
-    EXPECT_DOUBLE_EQ(MomentModificationFactor(out, [&](double x) { return quarter(x) ? 10.0 : 100.0; }, 0, 6), 2.5);
-    EXPECT_DOUBLE_EQ(MomentModificationFactor(out, [](double) { return 0.0; }, 0, 6), 1.0);
+    EXPECT_DOUBLE_EQ(MomentModificationFactor(out, AtEach([&](double x) { return quarter(x) ? 10.0 : 100.0; }), 0, 6), 2.5);
+    EXPECT_DOUBLE_EQ(MomentModificationFactor(out, AtEach([](double) { return 0.0; }), 0, 6), 1.0);
     EXPECT_TRUE(Shows(TakeText(), "No bending moment within segment"));
 }
 
@@ -90,7 +98,7 @@ TEST_F(AS4100MemberMomentTest, HollowSectionsUseTorsionOnly) {
 // partial end.
 TEST_F(AS4100MemberMomentTest, UncoveredCasesHaveNoCapacity) {
     section.shape = kShapeTee;
-    section.shapeName = "Tee";
+    section.shapeName = ShapeNameText(kShapeTee);
     log.SetLogLevel(1);
     EXPECT_EQ(Capacity([](double) { return 100e3; }), 0.0);
     EXPECT_TRUE(Shows(TakeText(), "Tee: Section not supported"));

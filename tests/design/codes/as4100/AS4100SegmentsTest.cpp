@@ -144,6 +144,32 @@ TEST_F(AS4100SegmentsTest, SignChangeOfTheMomentReadsTheOtherFlange) {
     EXPECT_TRUE(Shows(TakeText(), "Restraint does not restrain critical flange"));
 }
 
+// A made line is made only at a detail level that shows it, and a caution of the string
+// lists fetched only while the log is on; neither without a report view.
+TEST_F(AS4100SegmentsTest, LinesAndCautionsAreMadeOnlyWhenTheLogShowsThem) {
+    const struct {
+        int detail;
+        bool view;
+        int made;
+        bool caution;
+    } runs[] = {{0, true, 0, false}, {1, true, 0, true}, {2, true, 1, true}, {2, false, 0, false}};
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.detail);
+        log.SetLogLevel(run.detail);
+        log.SetCurrentReportView(run.view ? &view : nullptr);
+        int made = 0;
+        out.Line(2, 2, [&made] {
+            ++made;
+            return std::string("made line");
+        });
+        out.Caution(texts::AS4100LogLines::NoCapacity);
+        const std::string text = TakeText();
+        EXPECT_EQ(made, run.made);
+        EXPECT_EQ(Shows(text, "made line"), run.made == 1) << text;
+        EXPECT_EQ(Shows(text, "--CAUTION--"), run.caution) << text;
+    }
+}
+
 TEST_F(AS4100SegmentsTest, ContinuousRestraintIsWarnedOfAtLevelOne) {
     log.SetLogLevel(1);
     Run({{0, Full, Full}, {3, Continuous, Continuous}, {6, Full, Full}});
@@ -168,16 +194,16 @@ TEST_F(AS4100SegmentsTest, FullLateralRestraintLimit) {
         in.M2 = c.M2;
         in.transverseMajor = c.transverse;
         in.lateralRestraint = c.setting;
-        EXPECT_EQ(IsSegmentLaterallyRestrained(out, section, in, c.L, "Segment"), c.passes) << c.L << " " << c.M1;
+        EXPECT_EQ(IsSegmentLaterallyRestrained(out, section, in, c.L, texts::AS4100MemberLines::SegmentLabel), c.passes) << c.L << " " << c.M1;
     }
     // beta_m 0: limit 73.03, 3 m (L/ry 66.2) passes; -0.5: 50.21 fails; transverse loads
     // -0.8: 36.51, i.e. 1.654 m.
     TakeText();
     TAS4100Section tee = section;
     tee.shape = kShapeTee;
-    tee.shapeName = "Tee";
+    tee.shapeName = ShapeNameText(kShapeTee);
     in = TSegmentInputs{};
-    EXPECT_FALSE(IsSegmentLaterallyRestrained(out, tee, in, 0.1, "Segment"));
+    EXPECT_FALSE(IsSegmentLaterallyRestrained(out, tee, in, 0.1, texts::AS4100MemberLines::SegmentLabel));
     EXPECT_TRUE(Shows(TakeText(), "Tee: Section not supported"));
 }
 

@@ -57,6 +57,33 @@ TEST_F(AsdChecksTest, StressVerdictsRoundToWholePercent) {
     EXPECT_TRUE(Logged("Compressive Bending Stress:\nfb > Fb, 150.8 > 150 FAILED 1% over"));
 }
 
+// A verdict's texts are made only when the log keeps its row: not with the log off nor
+// without a report view; the failure and the utilisation count either way.
+TEST_F(AsdChecksTest, AVerdictsTextsAreMadeOnlyWhenTheLogKeepsItsRow) {
+    const struct {
+        int level;
+        bool view;
+        int made;
+    } runs[] = {{0, true, 0}, {1, false, 0}, {1, true, 1}};
+    for (const auto& run : runs) {
+        log.SetLogLevel(run.level);
+        log.SetCurrentReportView(run.view ? &view : nullptr);
+        record = A36Record();
+        int made = 0;
+        TAsdCheck c = Check();
+        const auto texts = [&made] {
+            ++made;
+            return TLogRowTexts{"160", "150"};
+        };
+        EXPECT_TRUE(c.Verdict(AsdKind::Tension, asdrow::GrossTensionFailed, asdrow::GrossTensionPassed, texts, 107,
+                              true));
+        EXPECT_EQ(made, run.made) << run.level << " " << run.view;
+        EXPECT_EQ(record.CheckFailed, 1);
+        EXPECT_EQ(Efficiency(AsdKind::Tension), 107);
+    }
+    EXPECT_EQ(CountOf("FAILED 7% over"), 1) << Text();
+}
+
 TEST_F(AsdChecksTest, TheLoadCasesFactorRaisesTheAllowable) {
     data.factor = 1.33;
     allowable.Fv = 100e6f;
