@@ -125,48 +125,55 @@ bool FormInOrder(const TWorkerPool& workers, int count, int places, const std::f
     const int chunks = (count + grain - 1) / grain;
     const auto formed = std::make_unique<std::atomic<bool>[]>(static_cast<std::size_t>(chunks));
     std::atomic<int> next{0};   // the first item of the next chunk to form
-    std::atomic<int> drawn{0};  // the items drawn so far
+    std::atomic<int> drawn{0};  // the items drawn so far; raised once more at the end
+    // Counts the chunks formed and the failures, for the caller to wait on.
+    std::atomic<int> progress{0};
     std::atomic<bool> stop{false};
     std::mutex failure;
     std::exception_ptr error;
     // A chunk is formed only once the items its places held before are drawn.
-    const auto roomFor = [&](int begin) {
-        return std::min(begin + grain, count) <= drawn.load(std::memory_order_acquire) + places;
-    };
+    const auto roomAfter = [&](int begin, int drawnSoFar) { return std::min(begin + grain, count) <= drawnSoFar + places; };
     const auto formChunk = [&](int begin, int worker) {
         try {
             const int end = std::min(begin + grain, count);
             for (int i = begin; i < end; ++i) form(i, i % places, worker);
+            formed[begin / grain].store(true, std::memory_order_release);
         } catch (...) {
             // The chunk is never drawn: the caller stops waiting for it.
             const std::lock_guard<std::mutex> lock(failure);
             if (!error) error = std::current_exception();
             stop.store(true);
-            return;
         }
-        formed[begin / grain].store(true, std::memory_order_release);
+        progress.fetch_add(1, std::memory_order_release);
+        progress.notify_all();
     };
     // The caller draws, and forms what no helper has taken while the next item to draw is
-    // not ready (a helper may never join on a loaded machine).
+    // not ready (a helper may never join on a loaded machine). Those waiting sleep rather
+    // than spin: drawing into a window can take far longer than forming.
     bool going = true, callerRan = false;
     const auto drawInOrder = [&] {
         callerRan = true;
         int toDraw = 0;
         while (toDraw < count && going && !stop.load(std::memory_order_relaxed)) {
+            const int seen = progress.load(std::memory_order_acquire);
             if (formed[toDraw / grain].load(std::memory_order_acquire)) {
                 const int end = std::min(toDraw + grain, count);
                 for (; toDraw < end && going; ++toDraw) going = draw(toDraw, toDraw % places);
                 drawn.store(toDraw, std::memory_order_release);
+                drawn.notify_all();
                 continue;
             }
             int begin = next.load(std::memory_order_relaxed);
-            if (begin < count && roomFor(begin) &&
+            if (begin < count && roomAfter(begin, toDraw) &&
                 next.compare_exchange_weak(begin, begin + grain, std::memory_order_relaxed))
                 formChunk(begin, 0);
-            else
-                std::this_thread::yield();
+            else if (begin >= count || !roomAfter(begin, toDraw))
+                // A helper holds the next chunk to draw: it has room and will say so.
+                progress.wait(seen, std::memory_order_acquire);
         }
         stop.store(true);
+        drawn.fetch_add(1, std::memory_order_release);
+        drawn.notify_all();
     };
     // Twice as many turns as threads: helpers waiting for the drawing hold fewer than
     // half of them, so the caller always finds one; one that finds every item taken ends.
@@ -178,9 +185,11 @@ bool FormInOrder(const TWorkerPool& workers, int count, int places, const std::f
         while (!stop.load(std::memory_order_relaxed)) {
             const int begin = next.fetch_add(grain, std::memory_order_relaxed);
             if (begin >= count) return;
-            while (!roomFor(begin)) {
+            for (;;) {
+                const int sofar = drawn.load(std::memory_order_acquire);
                 if (stop.load(std::memory_order_relaxed)) return;
-                std::this_thread::yield();
+                if (roomAfter(begin, sofar)) break;
+                drawn.wait(sofar, std::memory_order_acquire);
             }
             formChunk(begin, worker);
         }

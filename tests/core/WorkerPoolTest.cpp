@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <ctime>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -118,6 +120,34 @@ TEST(WorkerPool, FormInOrderStopsWhereTheDrawingStops) {
         ASSERT_EQ(drawn.size(), 501u);
         EXPECT_EQ(drawn.back(), 500);
     }
+}
+
+// Helpers that have formed as far ahead as the places allow sleep while the caller draws
+// slowly (a window taking the text): 7 spinning helpers burnt whole cores for minutes.
+TEST(WorkerPool, HelpersWaitingForASlowDrawingTakeNoProcessorTime) {
+    const TWorkerPool pool(8);
+    const auto processorSeconds = [] {
+        timespec t{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+    };
+    std::atomic<int> formed{0};
+    double before = 0;
+    const bool finished = FormInOrder(
+        pool, 400, 16, [&](int, int, int) { ++formed; },
+        [&](int item, int) {
+            // Once the helpers are held up by the places, the drawing takes its time.
+            if (item == 0) {
+                while (formed.load() < 16) std::this_thread::yield();
+                before = processorSeconds();
+                std::this_thread::sleep_for(std::chrono::milliseconds(400));
+                const double spent = processorSeconds() - before;
+                EXPECT_LT(spent, 0.2) << "the waiting helpers spun";
+            }
+            return true;
+        });
+    EXPECT_TRUE(finished);
+    EXPECT_EQ(formed.load(), 400);
 }
 
 TEST(WorkerPool, AFormingErrorReachesTheCallerAndNothingAfterItIsDrawn) {
