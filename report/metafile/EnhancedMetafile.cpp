@@ -64,21 +64,6 @@ std::optional<std::vector<std::vector<TPoint>>> FiguresOf(const TRecord& r, bool
     return all;
 }
 
-TPenStyle PenStyleOf(uint32_t style) {
-    static const TPenStyle styles[] = {TPenStyle::Solid, TPenStyle::Dash, TPenStyle::Dot, TPenStyle::DashDot,
-                                       TPenStyle::DashDotDot, TPenStyle::None, TPenStyle::Solid};
-    const unsigned s = style & 0x0F;
-    return s < std::size(styles) ? styles[s] : TPenStyle::Solid;
-}
-
-TBrush BrushOf(uint32_t style, TColour colour, uint32_t hatch) {
-    switch (style) {
-        case 0: return {TBrushStyle::Solid, colour, 0};
-        case 2: return {TBrushStyle::Hatched, colour, static_cast<int>(hatch % 6)};
-        default: return {TBrushStyle::None, colour, 0};
-    }
-}
-
 // UTF-16 text of `count` units from `at`, as UTF-8.
 std::string TextOf(TBytes bytes, std::size_t at, std::size_t count) {
     std::string text;

@@ -13,22 +13,6 @@ std::optional<uint32_t> TBytes::Unsigned(std::size_t at, int count) const {
     for (int i = count - 1; i >= 0; --i) value = value << 8 | static_cast<unsigned char>(data_[at + i]);
     return value;
 }
-std::optional<uint16_t> TBytes::U16(std::size_t at) const {
-    const auto v = Unsigned(at, 2);
-    return v ? std::optional<uint16_t>(static_cast<uint16_t>(*v)) : std::nullopt;
-}
-std::optional<uint8_t> TBytes::U8(std::size_t at) const {
-    const auto v = Unsigned(at, 1);
-    return v ? std::optional<uint8_t>(static_cast<uint8_t>(*v)) : std::nullopt;
-}
-std::optional<int32_t> TBytes::I32(std::size_t at) const {
-    const auto v = Unsigned(at, 4);
-    return v ? std::optional<int32_t>(static_cast<int32_t>(*v)) : std::nullopt;
-}
-std::optional<int16_t> TBytes::I16(std::size_t at) const {
-    const auto v = Unsigned(at, 2);
-    return v ? std::optional<int16_t>(static_cast<int16_t>(*v)) : std::nullopt;
-}
 std::optional<float> TBytes::F32(std::size_t at) const {
     const auto v = Unsigned(at, 4);
     return v ? std::optional<float>(std::bit_cast<float>(*v)) : std::nullopt;
@@ -36,6 +20,21 @@ std::optional<float> TBytes::F32(std::size_t at) const {
 std::optional<TColour> TBytes::Colour(std::size_t at) const {
     if (!Has(at, 4)) return std::nullopt;
     return TColour{*U8(at), *U8(at + 1), *U8(at + 2)};
+}
+
+TPenStyle PenStyleOf(uint32_t style) {
+    static const TPenStyle styles[] = {TPenStyle::Solid, TPenStyle::Dash, TPenStyle::Dot, TPenStyle::DashDot,
+                                       TPenStyle::DashDotDot, TPenStyle::None, TPenStyle::Solid};
+    const unsigned s = style & 0x0F;
+    return s < std::size(styles) ? styles[s] : TPenStyle::Solid;
+}
+
+TBrush BrushOf(uint32_t style, TColour colour, uint32_t hatch) {
+    switch (style) {
+        case 0: return {TBrushStyle::Solid, colour, 0};
+        case 2: return {TBrushStyle::Hatched, colour, static_cast<int>(hatch % 6)};
+        default: return {TBrushStyle::None, colour, 0};
+    }
 }
 
 TTransform TTransform::Then(const TTransform& b) const {
@@ -290,6 +289,8 @@ void TPlayer::Emit(TOperation op) {
     operations_.push_back(std::move(op));
 }
 
+// A figure's first point is a Line when it goes on from the current point, so that a
+// path carries on its open figure.
 void TPlayer::Shape(std::vector<TPathPoint> figure, bool stroke, bool fill) {
     if (figure.empty() || !Spend(figure.size())) return;
     MarkDrawing();
@@ -300,16 +301,18 @@ void TPlayer::Shape(std::vector<TPathPoint> figure, bool stroke, bool fill) {
     }
     if (inPath_) {
         // A figure that goes on from the current point carries on the path's open figure.
-        if (figure.front().step == TStep::Line && !path_.empty() && path_.back().step != TStep::Close)
-            figure.front().step = TStep::Line;
-        else if (figure.front().step == TStep::Line)
+        if (figure.front().step == TStep::Line && (path_.empty() || path_.back().step == TStep::Close))
             figure.front().step = TStep::Move;
         path_.insert(path_.end(), figure.begin(), figure.end());
         return;
     }
     if (figure.front().step == TStep::Line) figure.front().step = TStep::Move;
+    Draw(std::move(figure), stroke, fill);
+}
+
+void TPlayer::Draw(std::vector<TPathPoint> path, bool stroke, bool fill) {
     TShape shape;
-    shape.path = std::move(figure);
+    shape.path = std::move(path);
     shape.pen = state_.pen;
     shape.pen.width = DeviceLength(state_.pen.width);
     shape.brush = state_.brush;
@@ -321,8 +324,6 @@ void TPlayer::Shape(std::vector<TPathPoint> figure, bool stroke, bool fill) {
     if (shape.stroke || shape.fill) Emit(std::move(shape));
 }
 
-// A figure's first point is a Line when it goes on from the current point, so that a
-// path carries on its open figure.
 void TPlayer::MoveTo(TPoint p) {
     state_.current = p;
     if (inPath_) {
@@ -513,18 +514,9 @@ void TPlayer::CloseFigure() {
 
 void TPlayer::DrawPath(bool stroke, bool fill) {
     if (inPath_ || path_.empty()) return;
-    TShape shape;
-    shape.path = std::move(path_);
+    std::vector<TPathPoint> path = std::move(path_);
     path_.clear();
-    shape.pen = state_.pen;
-    shape.pen.width = DeviceLength(state_.pen.width);
-    shape.brush = state_.brush;
-    shape.stroke = stroke && state_.pen.style != TPenStyle::None;
-    shape.fill = fill && state_.brush.style != TBrushStyle::None;
-    shape.winding = state_.winding;
-    shape.background = state_.background;
-    shape.opaque = state_.opaque;
-    if (shape.stroke || shape.fill) Emit(std::move(shape));
+    Draw(std::move(path), stroke, fill);
 }
 
 std::optional<TDrawing> TPlayer::Finish(std::optional<std::pair<TPoint, TPoint>> box, bool useDeviceBox) {

@@ -22,16 +22,21 @@ public:
     bool Has(std::size_t at, std::size_t count) const { return at <= size_ && count <= size_ - at; }
     // The bytes from `at` on, `count` of them; an empty span when they are not all there.
     TBytes Sub(std::size_t at, std::size_t count) const { return Has(at, count) ? TBytes(data_ + at, count) : TBytes(); }
-    std::optional<uint32_t> U32(std::size_t at) const { return Unsigned(at, 4); }
-    std::optional<uint16_t> U16(std::size_t at) const;
-    std::optional<uint8_t> U8(std::size_t at) const;
-    std::optional<int32_t> I32(std::size_t at) const;
-    std::optional<int16_t> I16(std::size_t at) const;
+    std::optional<uint32_t> U32(std::size_t at) const { return Read<uint32_t>(at); }
+    std::optional<uint16_t> U16(std::size_t at) const { return Read<uint16_t>(at); }
+    std::optional<uint8_t> U8(std::size_t at) const { return Read<uint8_t>(at); }
+    std::optional<int32_t> I32(std::size_t at) const { return Read<int32_t>(at); }
+    std::optional<int16_t> I16(std::size_t at) const { return Read<int16_t>(at); }
     std::optional<float> F32(std::size_t at) const;
     std::optional<TColour> Colour(std::size_t at) const;  // a COLORREF: red, green, blue, flags
 
 private:
     std::optional<uint32_t> Unsigned(std::size_t at, int count) const;
+    template <class T>
+    std::optional<T> Read(std::size_t at) const {
+        const auto v = Unsigned(at, static_cast<int>(sizeof(T)));
+        return v ? std::optional<T>(static_cast<T>(*v)) : std::nullopt;
+    }
     const char* data_ = nullptr;
     std::size_t size_ = 0;
 };
@@ -56,6 +61,11 @@ inline TObject ObjectOf(TObjectKind kind) {
     object.kind = kind;
     return object;
 }
+
+// A logical pen's style, as both kinds store it (its low four bits).
+TPenStyle PenStyleOf(uint32_t style);
+// A logical brush: solid, hatched or hollow; a brush of a pattern is taken as hollow.
+TBrush BrushOf(uint32_t style, TColour colour, uint32_t hatch);
 
 // Decodes an uncompressed device-independent bitmap (its info header, colour table and
 // pixels): none when the header is not one this reads or the pixels are not all there.
@@ -156,6 +166,8 @@ private:
     void AddFigure(const std::vector<TPathPoint>& figure);
     void Emit(TOperation op);
     void Shape(std::vector<TPathPoint> figure, bool stroke, bool fill);
+    // A path in device units drawn with the pen and brush in force.
+    void Draw(std::vector<TPathPoint> path, bool stroke, bool fill);
     static void EllipseCurves(std::vector<TPathPoint>& into, TPoint centre, TPoint radii, double from, double sweep,
                               bool move);
 

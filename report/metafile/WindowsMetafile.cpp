@@ -49,22 +49,10 @@ std::string TextOf(TBytes bytes, std::size_t at, std::size_t count) {
 
 TPen PenOf(const TRecord& r) {
     TPen pen;
-    static const TPenStyle styles[] = {TPenStyle::Solid, TPenStyle::Dash, TPenStyle::Dot, TPenStyle::DashDot,
-                                       TPenStyle::DashDotDot, TPenStyle::None, TPenStyle::Solid};
-    const unsigned style = r.U(0) & 0x0F;
-    pen.style = style < std::size(styles) ? styles[style] : TPenStyle::Solid;
+    pen.style = PenStyleOf(r.U(0));
     pen.width = r.S(1);
     pen.colour = r.Colour(3);
     return pen;
-}
-
-// A brush record: its style, colour and hatch; a brush of a pattern is taken as none.
-TBrush BrushOf(uint32_t style, TColour colour, uint32_t hatch) {
-    switch (style) {
-        case 0: return {TBrushStyle::Solid, colour, 0};
-        case 2: return {TBrushStyle::Hatched, colour, static_cast<int>(hatch % 6)};
-        default: return {TBrushStyle::None, colour, 0};
-    }
 }
 
 TFont FontOf(const TRecord& r) {
