@@ -37,7 +37,8 @@ private:
 // `count` points from `at`, 32 or 16 bits a coordinate; none when they are not all there.
 std::optional<std::vector<TPoint>> PointsOf(const TRecord& r, std::size_t at, uint64_t count, bool small) {
     const std::size_t size = small ? 4 : 8;
-    if (!r.Bytes().Has(at, count * size)) return std::nullopt;
+    // More points than a drawing may hold refuse the metafile before they take memory.
+    if (count > kMaxPoints || !r.Bytes().Has(at, count * size)) return std::nullopt;
     std::vector<TPoint> points;
     points.reserve(count);
     for (std::size_t i = 0; i < count; ++i) points.push_back(small ? r.Point16(at + i * size) : r.Point(at + i * size));
@@ -57,6 +58,7 @@ std::optional<std::vector<std::vector<TPoint>>> FiguresOf(const TRecord& r, bool
     for (std::size_t i = 0; i < figures; ++i) {
         const uint64_t count = r.U(32 + i * 4);
         if (count > total - used) return std::nullopt;
+        if (count == 0) continue;
         all.emplace_back(points->begin() + static_cast<std::ptrdiff_t>(used),
                          points->begin() + static_cast<std::ptrdiff_t>(used + count));
         used += count;
