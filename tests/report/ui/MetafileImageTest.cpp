@@ -41,6 +41,16 @@ bool AnyDark(const QImage& image, const QRect& box) {
     return false;
 }
 
+// A device-independent bitmap of two pixels of 24 bits, red then blue.
+std::string TwoPixelBitmap() {
+    std::string dib;
+    for (uint32_t v : {40u, 2u, 1u}) test_metafiles::Put(dib, v, 4);
+    test_metafiles::Put(dib, 1, 2);
+    test_metafiles::Put(dib, 24, 2);
+    for (int i = 0; i < 6; ++i) test_metafiles::Put(dib, 0, 4);
+    return dib + std::string("\x00\x00\xFF\xFF\x00\x00\x00\x00", 8);  // blue, green, red; a row of whole words
+}
+
 TEST_F(MetafileImages, AWindowsMetafilesWindowFillsTheImageAtAnySize) {
     for (const QSize size : {QSize(100, 50), QSize(40, 60)}) {
         const QImage image = Painted(ReadWindowsMetafile(RedWindowsMetafile()), size.width(), size.height());
@@ -124,12 +134,7 @@ TEST_F(MetafileImages, LinesTextAndBitmapsAreDrawnInTheirColours) {
     EXPECT_FALSE(AnyDark(text, QRect(0, 36, 100, 14)));
 
     // A bitmap of two pixels, red then blue, stretched over the window.
-    std::string dib;
-    for (uint32_t v : {40u, 2u, 1u}) test_metafiles::Put(dib, v, 4);
-    test_metafiles::Put(dib, 1, 2);
-    test_metafiles::Put(dib, 24, 2);
-    for (int i = 0; i < 6; ++i) test_metafiles::Put(dib, 0, 4);
-    dib += std::string("\x00\x00\xFF\xFF\x00\x00\x00\x00", 8);  // blue, green, red; a row of whole words
+    const std::string dib = TwoPixelBitmap();
     std::string stretch;
     test_metafiles::Put(stretch, 0x00CC0020, 4);
     for (int v : {0, 1, 2, 0, 0, 50, 100, 0, 0}) test_metafiles::Put(stretch, static_cast<uint32_t>(v), 2);
@@ -175,6 +180,36 @@ TEST_F(MetafileImages, AnEnhancedMetafileIsDrawnInItsFrame) {
         EXPECT_EQ(image.pixelColor(c.red), QColor(Qt::red)) << c.what;
         EXPECT_EQ(image.pixelColor(c.white), QColor(Qt::white)) << c.what;
     }
+}
+
+// Text in a font of the metafile's own (its name and characters in UTF-16) and a bitmap
+// stretched over the frame, in the reference device's pixels (1.23 image pixels each).
+TEST_F(MetafileImages, AnEnhancedMetafilesTextAndBitmapsAreDrawn) {
+    TEnhancedMetafileBuilder withText({0, 0, 81, 40}, {0, 0, 2539, 1269}, 2);
+    std::string font;
+    for (int v : {1, -20, 0, 0, 0, 400}) test_metafiles::Put(font, static_cast<uint32_t>(v), 4);
+    font += std::string(8, '\0');
+    for (char c : std::string("DejaVu Sans")) test_metafiles::Put(font, static_cast<unsigned char>(c), 2);
+    font.resize(4 + 92, '\0');
+    std::string out;  // at (10, 5), two characters from byte 76 of the record, no box
+    for (int v : {0, 0, 0, 0, 1, 0, 0, 10, 5, 2, 76, 0, 0, 0, 0, 0, 0}) test_metafiles::Put(out, static_cast<uint32_t>(v), 4);
+    for (char c : std::string("HH")) test_metafiles::Put(out, static_cast<unsigned char>(c), 2);
+    const QImage text =
+        Painted(ReadEnhancedMetafile(withText.Record(18, {1}).Bytes(82, font).Record(37, {1}).Bytes(84, out).Bytes()));
+    ASSERT_FALSE(text.isNull());
+    EXPECT_TRUE(AnyDark(text, QRect(12, 6, 40, 26)));
+    EXPECT_FALSE(AnyDark(text, QRect(0, 0, 100, 5)));
+    EXPECT_FALSE(AnyDark(text, QRect(0, 0, 11, 50)));
+    EXPECT_FALSE(AnyDark(text, QRect(0, 34, 100, 16)));
+
+    std::string stretch;  // to (0, 0), all of the bitmap, its parts from bytes 80 and 120, 82 x 41 pixels
+    for (int64_t v : {0, 0, 0, 0, 0, 0, 0, 0, 2, 1, 80, 40, 120, 8, 0, 0x00CC0020, 82, 41})
+        test_metafiles::Put(stretch, static_cast<uint32_t>(v), 4);
+    const QImage bitmap = Painted(
+        ReadEnhancedMetafile(TEnhancedMetafileBuilder({0, 0, 81, 40}, {0, 0, 2539, 1269}).Bytes(81, stretch + TwoPixelBitmap()).Bytes()));
+    ASSERT_FALSE(bitmap.isNull());
+    EXPECT_EQ(bitmap.pixelColor(20, 25), QColor(Qt::red));
+    EXPECT_EQ(bitmap.pixelColor(80, 25), QColor(Qt::blue));
 }
 
 // Bytes that are not a metafile, or one whose records do not fit their bytes or name
