@@ -385,6 +385,87 @@ public:
         Check(RcgSaveToFile(d, File("rtf_reader", "generator.rtf")) == 1, "generator.rtf");
     }
 
+    // Metafiles built record by record (the program reads them but writes none): a red
+    // rectangle of each kind, and one of each with a record of every kind its reader draws.
+    void Metafiles() {
+        const auto write = [&](const char* target, const char* name, const std::string& bytes) {
+            Check(fuzz::WriteFile(File(target, name), reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), name);
+        };
+        write("windows_metafile", "red.wmf", RedWindowsMetafile());
+        write("enhanced_metafile", "red.emf", RedEnhancedMetafile());
+        std::string dib;  // two pixels of 24 bits, red then blue
+        for (uint32_t v : {40u, 2u, 1u, 0x180001u, 0u, 0u, 0u, 0u, 0u, 0u}) test_metafiles::Put(dib, v, 4);
+        dib += std::string("\x00\x00\xFF\xFF\x00\x00\x00\x00", 8);
+
+        TWindowsMetafileBuilder wmf(4);
+        wmf.Record(0x0103, {8}).Record(0x020B, {200, 100}).Record(0x020C, {-100, 200}).Record(0x020E, {50, 100});
+        wmf.Record(0x020D, {0, 0}).Record(0x001E, {}).Record(0x0106, {2}).Record(0x0102, {1}).Record(0x012E, {24});
+        wmf.Record(0x0209, {0xFF, 0}).Record(0x0201, {0, 0xFF});
+        wmf.Record(0x02FA, {1, 2, 0, 0x00FF, 0}).Record(0x012D, {0}).Record(0x02FC, {2, 0xFF00, 0, 3}).Record(0x012D, {1});
+        std::string font;
+        for (int v : {-12, 0, 450, 0, 700}) test_metafiles::Put(font, static_cast<uint32_t>(v), 2);
+        font += std::string("\x01\x01\0\0\0\0\0\0Arial", 13);
+        wmf.Bytes(0x02FB, font).Record(0x012D, {2});
+        wmf.Record(0x0214, {150, 100}).Record(0x0213, {110, 290}).Record(0x0325, {3, 100, 100, 200, 150, 300, 100});
+        wmf.Record(0x0538, {2, 3, 3, 100, 100, 150, 150, 100, 150, 200, 100, 250, 150, 200, 150});
+        wmf.Record(0x041B, {110, 140, 190, 110}).Record(0x061C, {10, 10, 110, 200, 190, 150}).Record(0x0418, {110, 290, 190, 210});
+        wmf.Record(0x0817, {150, 300, 190, 250, 110, 300, 190, 200}).Record(0x081A, {150, 300, 190, 250, 110, 300, 190, 200});
+        wmf.Record(0x0830, {150, 300, 190, 250, 110, 300, 190, 200});
+        std::string text;
+        for (uint32_t v : {5u}) test_metafiles::Put(text, v, 2);
+        text += "Plate";
+        text.push_back('\0');
+        for (uint32_t v : {180u, 110u}) test_metafiles::Put(text, v, 2);
+        wmf.Bytes(0x0521, text);
+        std::string ext;
+        for (uint32_t v : {170u, 110u, 4u, 2u, 110u, 160u, 200u, 180u}) test_metafiles::Put(ext, v, 2);
+        wmf.Bytes(0x0A32, ext + "Base");
+        std::string stretch;
+        test_metafiles::Put(stretch, 0x00CC0020, 4);
+        for (int v : {0, 1, 2, 0, 0, 40, 60, 160, 220}) test_metafiles::Put(stretch, static_cast<uint32_t>(v), 2);
+        wmf.Bytes(0x0F43, stretch + dib);
+        wmf.Record(0x01F0, {2}).Record(0x0127, {-1});
+        write("windows_metafile", "every-record.wmf", wmf.Bytes());
+
+        TEnhancedMetafileBuilder emf({0, 0, 81, 40}, {0, 0, 2539, 1269}, 6);
+        emf.Record(17, {8}).Record(9, {200, 100}).Record(10, {0, 0}).Record(11, {81, 41}).Record(12, {0, 0});
+        emf.Record(33, {}).Record(35, {0x3F800000, 0, 0, 0x3F800000, 0, 0});
+        emf.Record(36, {0x3F000000, 0, 0, 0x3F000000, 0x41200000, 0, 2});
+        emf.Record(19, {2}).Record(18, {1}).Record(22, {6}).Record(24, {0xFF0000}).Record(25, {0x00FF00});
+        emf.Record(38, {1, 0, 2, 0, 0x0000FF}).Record(37, {1});
+        emf.Record(95, {2, 0, 0, 0, 0, 0x10000 | 0x2000, 3, 0, 0xFF00FF, 0, 0}).Record(37, {2});
+        emf.Record(39, {3, 2, 0x808080, 4}).Record(37, {3});
+        std::string logFont;
+        for (int v : {3, -12, 0, 900, 0, 400}) test_metafiles::Put(logFont, static_cast<uint32_t>(v), 4);
+        logFont += std::string("\x01\0\0\0\0\0\0\0", 8);
+        for (char c : std::string("Arial")) test_metafiles::Put(logFont, static_cast<unsigned char>(c), 2);
+        logFont.resize(4 + 92, '\0');
+        emf.Bytes(82, logFont).Record(37, {3}).Record(37, {0x8000000D});
+        emf.Record(27, {10, 10}).Record(54, {90, 90});
+        emf.Record(87, {0, 0, 0, 0, 3, (20 << 16) | 10, (30 << 16) | 50, (20 << 16) | 90});
+        emf.Record(86, {0, 0, 0, 0, 3, (10 << 16) | 10, (10 << 16) | 50, (40 << 16) | 30});
+        emf.Record(85, {0, 0, 0, 0, 4, 10, (90 << 16) | 30, (10 << 16) | 60, (90 << 16) | 90});
+        emf.Record(89, {0, 0, 0, 0, 2, (50 << 16) | 50, (60 << 16) | 60}).Record(88, {0, 0, 0, 0, 3, 0, 10, 20});
+        emf.Record(91, {0, 0, 0, 0, 2, 6, 3, 3, 0, 10, 10, 20, 30, 40, 50, 60});
+        emf.Record(90, {0, 0, 0, 0, 1, 2, 2, 0, (10 << 16) | 10});
+        emf.Record(2, {0, 0, 0, 0, 4, 0, 0, 10, 20, 30, 40, 50, 60});
+        emf.Record(3, {0, 0, 0, 0, 3, 0, 0, 100, 0, 50, 100}).Record(4, {0, 0, 0, 0, 2, 0, 0, 100, 100});
+        emf.Record(43, {10, 10, 60, 60}).Record(44, {60, 10, 120, 60, 20, 20}).Record(42, {120, 10, 190, 90});
+        emf.Record(45, {0, 0, 100, 100, 100, 50, 50, 0}).Record(46, {0, 0, 100, 100, 100, 50, 50, 0});
+        emf.Record(47, {0, 0, 100, 100, 100, 50, 50, 0});
+        emf.Record(59, {}).Record(27, {0, 0}).Record(54, {100, 0}).Record(54, {0, 100}).Record(61, {}).Record(60, {});
+        emf.Record(63, {0, 0, 0, 0});
+        std::string textOut;
+        for (int v : {0, 0, 0, 0, 1, 0, 0, 20, 30, 4, 76, 2, 0, 0, 100, 40, 0}) test_metafiles::Put(textOut, static_cast<uint32_t>(v), 4);
+        for (char c : std::string("Base")) test_metafiles::Put(textOut, static_cast<unsigned char>(c), 2);
+        emf.Bytes(84, textOut);
+        std::string bits;
+        for (int v : {0, 0, 0, 0, 100, 50, 0, 0, 2, 1, 80, 40, 120, 8, 0, 0x00CC0020, 60, 40}) test_metafiles::Put(bits, static_cast<uint32_t>(v), 4);
+        emf.Bytes(81, bits + dib);
+        emf.Record(40, {3}).Record(34, {-1});
+        write("enhanced_metafile", "every-record.emf", emf.Bytes());
+    }
+
     void Symbols() {
         TSymbolList list;
         Check(RegisterModelSymbols(list) == 1, "the symbol list");
@@ -475,5 +556,6 @@ int main(int argc, char** argv) {
     seeds.Symbols();
     seeds.CalcSheets();
     seeds.RtfDocuments();
+    seeds.Metafiles();
     return failures == 0 ? 0 : 1;
 }

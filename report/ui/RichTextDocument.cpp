@@ -22,7 +22,8 @@
 
 #include "platform/SystemInfo.h"
 #include "report/ui/ReportFormats.h"
-#include "report/ui/WindowsMetafileImage.h"
+#include "report/metafile/MetafileDrawing.h"
+#include "report/ui/MetafileImage.h"
 
 namespace bw {
 
@@ -212,8 +213,8 @@ constexpr int kMaxDrawnPixels = 2048;
 
 int DrawnPixels(int twips) { return std::clamp(static_cast<int>(std::lround(TwipsToPixels(twips))), 1, kMaxDrawnPixels); }
 
-// What stands for a picture nothing here draws (an enhanced metafile, or bytes its
-// renderer refused): a grey box of its size with a cross.
+// What stands for a picture with nothing drawable (bytes its reader refused, or a
+// metafile that draws nothing): a grey box of its size with a cross.
 QImage Placeholder(int width, int height) {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(QColor(0xE8, 0xE8, 0xE8));
@@ -232,8 +233,13 @@ QImage PictureImage(const TRichPicture& picture, const QByteArray& bytes) {
     switch (picture.kind) {
         case TRichPictureKind::Png: image.loadFromData(bytes, "PNG"); break;
         case TRichPictureKind::Jpeg: image.loadFromData(bytes, "JPEG"); break;
-        case TRichPictureKind::Wmf: image = WindowsMetafileImage(picture.bytes, width, height); break;
-        case TRichPictureKind::Emf: break;
+        case TRichPictureKind::Wmf:
+        case TRichPictureKind::Emf: {
+            const auto drawing = picture.kind == TRichPictureKind::Wmf ? metafile::ReadWindowsMetafile(picture.bytes)
+                                                                       : metafile::ReadEnhancedMetafile(picture.bytes);
+            if (drawing) image = MetafileImage(*drawing, width, height);
+            break;
+        }
     }
     return image.isNull() ? Placeholder(width, height) : image;
 }

@@ -2,9 +2,9 @@
 // A rich-text document in a QTextDocument: read in at a cursor or at the end, with its
 // character and block formats, tab stops, page breaks, pictures and tables (QTextTable);
 // and taken out again, as the formats in effect. A picture is an image resource of the
-// document (what Qt reads of a PNG or JPEG image's bytes, a Windows metafile as libwmf
-// draws it, and for an enhanced metafile, which nothing on Linux draws, a grey box with a
-// cross of its size) beside a resource of its bytes, which are written again as they came.
+// document (what Qt reads of a PNG or JPEG image's bytes, a metafile of either kind as
+// the program's own players draw it, and a grey box with a cross of its size when nothing
+// in it is drawable) beside a resource of its bytes, which are written again as they came.
 // Lengths convert at the screen's logical resolution, at which Qt lays out the text's
 // fonts too (15 twips a pixel at 96 dpi).
 #include <QTextCharFormat>

@@ -1,8 +1,7 @@
 // Pictures in the Report window as a user meets them: a picture copied in another program
 // is pasted with Edit > Paste, saved with File > Save As and is there again, the same
 // pixels, when the report is opened; a word processor's file with metafile pictures shows
-// its Windows metafile drawn, its enhanced metafile as a box of its size, and saves both
-// back byte for byte.
+// both its enhanced and its Windows metafile drawn, and saves both back byte for byte.
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
@@ -90,7 +89,7 @@ TEST_F(ReportPicturesJourney, APastedPictureIsSavedAndOpensAgain) {
 }
 
 TEST_F(ReportPicturesJourney, AWordProcessorsMetafilesAreShownAndSavedBack) {
-    const std::string emf = EnhancedMetafile(), wmf = RedWindowsMetafile();
+    const std::string emf = RedEnhancedMetafile(), wmf = RedWindowsMetafile();
     const std::string path = File("drawing.rtf");
     std::ofstream(path, std::ios::binary)
         << "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Detail {\\*\\shppict{\\pict\\emfblip\\picw2540\\pich1270 "
@@ -106,7 +105,10 @@ TEST_F(ReportPicturesJourney, AWordProcessorsMetafilesAreShownAndSavedBack) {
     EXPECT_NEAR(pictures[0].second.width(), perInch, 0.5);
     EXPECT_NEAR(pictures[0].second.height(), perInch / 2, 0.5);
     EXPECT_NEAR(pictures[1].second.width(), perInch / 2, 0.5);
-    EXPECT_EQ(pictures[0].first.pixelColor(0, 0), QColor(0x80, 0x80, 0x80)) << "the enhanced metafile: a framed box";
+    const QImage& enhanced = pictures[0].first;
+    EXPECT_EQ(enhanced.pixelColor(enhanced.width() * 3 / 4, enhanced.height() / 2), QColor(Qt::red))
+        << "the enhanced metafile drawn: its right half red";
+    EXPECT_EQ(enhanced.pixelColor(enhanced.width() / 4, enhanced.height() / 2), QColor(Qt::white));
     const QImage& drawn = pictures[1].first;
     EXPECT_EQ(drawn.pixelColor(drawn.width() / 2, drawn.height() / 2), QColor(Qt::red)) << "the Windows metafile drawn";
     Keep(Picture(Report()), "report-metafiles");

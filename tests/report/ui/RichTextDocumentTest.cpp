@@ -329,8 +329,8 @@ TEST_F(RichTextDocument, ADocumentReadFromRtfGivesItsParagraphsBack) {
     }
 }
 
-// Pictures of every kind a file holds: an image Qt reads is shown as it is, a metafile as
-// a grey box of its size; each comes out of the document with its bytes as they went in,
+// Pictures of every kind a file holds: an image Qt reads is shown as it is, a metafile
+// drawn, or as a grey box of its size when nothing in it is drawable; each comes out of the document with its bytes as they went in,
 // also after it was copied within the report, and after a save and an open.
 TEST_F(RichTextDocument, PicturesOfEveryKindAreShownAndComeBackAsTheyWent) {
     QByteArray jpegBytes;
@@ -360,8 +360,8 @@ TEST_F(RichTextDocument, PicturesOfEveryKindAreShownAndComeBackAsTheyWent) {
     EXPECT_EQ(shown[1].size(), QSize(8, 4));
     EXPECT_GT(shown[1].pixelColor(4, 2).red(), 200);
     EXPECT_LT(shown[1].pixelColor(4, 2).green(), 60);
-    // The enhanced metafile is a box of its shown size, framed and crossed; the Windows
-    // metafile is drawn at its shown size.
+    // The enhanced metafile, which draws nothing, is a box of its shown size, framed and
+    // crossed; the Windows metafile is drawn at its shown size.
     const double twips = TwipsPerPixel();
     const QImage& box = shown[2];
     EXPECT_EQ(box.size(), QSize(std::lround(1440 / twips), std::lround(720 / twips)));
