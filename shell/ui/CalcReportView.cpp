@@ -244,8 +244,7 @@ void OVReportView::OpenBoldScope() {
         writer_.SelectFontSpec(bold);
         return;
     }
-    boldScope_ = std::make_unique<TFormatScope>(*text_);
-    TSelectionFormat(*text_).SetBold(true);
+    text_->OpenBoldScope();
 }
 
 void OVReportView::CloseBoldScope() {
@@ -253,8 +252,7 @@ void OVReportView::CloseBoldScope() {
         writer_.SelectFontSpec(rtfBoldSaved_);
         return;
     }
-    if (boldScope_) boldScope_->Restore();
-    boldScope_.reset();
+    text_->CloseBoldScope();
 }
 
 }  // namespace bw
