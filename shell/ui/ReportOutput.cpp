@@ -53,7 +53,11 @@ void TReportOutput::Open() {
     const QTextCursor caret = edit_.textCursor();
     chars_ = caret.charFormat();
     paragraphs_.assign(1, TParagraph{caret.blockFormat(), caret.blockCharFormat(), {}});
-    laidOut_ = edit_.document()->documentLayout()->documentSize().height();
+    // The layout may not have reached the end of the text yet: what the last run put in
+    // still counts while the text has not been emptied since.
+    const QTextDocument& document = *edit_.document();
+    const double laidOut = document.documentLayout()->documentSize().height();
+    laidOut_ = document.blockCount() >= keptBlocks_ ? std::max(laidOut, laidOut_) : laidOut;
     cutShort_ = false;
     sinceStep_.start();
 }
@@ -114,6 +118,7 @@ void TReportOutput::Insert() {
         for (const TRun& run : p.runs) cursor.insertText(run.text, run.format);
     }
     cursor.endEditBlock();
+    keptBlocks_ = document.blockCount();
     // The window follows the end of the text, where the output goes on.
     cursor.setCharFormat(chars_);
     edit_.setTextCursor(cursor);

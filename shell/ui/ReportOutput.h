@@ -71,9 +71,10 @@ private:
     std::vector<TParagraph> paragraphs_;
     QElapsedTimer sinceStep_;
     double heightLimit_;
-    // What is in the document already, as the layout had it at the last step, and the
-    // estimated height gathered since.
+    // The height of what is in the document, as its layout or the estimates of what went
+    // in have it, whichever is more, and its blocks after the last step.
     double laidOut_ = 0;
+    int keptBlocks_ = 0;
     bool cutShort_ = false;
 };
 
