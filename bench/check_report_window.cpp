@@ -2,8 +2,8 @@
 // of the program's real main window (on the offscreen platform), as the Check command runs
 // it after its dialog: the progress window open, the log's output into the window's text;
 // against the same check in the same run with the log into a plain text buffer (counters
-// text_s and ratio). The frame is BW_BAYS_Z bays of 4 by 16 storeys (44 when unset:
-// 10,000 members), one load case, checked on one thread. blocks is the Report window's
+// text_s and ratio). The frame is BW_BAYS_Z bays of 4 by 16 storeys (28 when unset:
+// 6,416 members), one load case, checked on one thread. blocks is the Report window's
 // paragraphs after the run.
 #include <benchmark/benchmark.h>
 
@@ -43,7 +43,7 @@ constexpr int kCombinedCase = 3;
 int BaysZ() {
     const char* text = std::getenv("BW_BAYS_Z");
     const int bays = text ? std::atoi(text) : 0;
-    return bays > 0 ? bays : 44;
+    return bays > 0 ? bays : 28;
 }
 
 struct THome {
@@ -81,8 +81,9 @@ TDesignCheckSettings CombinedCaseChecks() {
     TDesignCheckSettings settings;
     for (int k = 1; k < 32; ++k) settings.Kinds |= 1u << k;
     settings.Keys.push_back(ResultKey{0, 0, kCombinedCase});
-    settings.Strength[kCombinedCase - 1] = 1;
-    settings.Serviceability[kCombinedCase - 1] = 1;
+    // The flags are the keys' own, in their order.
+    settings.Strength[0] = 1;
+    settings.Serviceability[0] = 1;
     return settings;
 }
 
