@@ -13,7 +13,6 @@
 #include "report/ui/DocumentRtf.h"
 #include "resources/CommandIds.h"
 #include "shell/ui/FormatBar.h"
-#include "report/ui/ReportFormats.h"
 #include "shell/ui/RulerBar.h"
 
 namespace bw {
