@@ -20,10 +20,6 @@ QString FaceOf(const QTextCharFormat& format) {
     return families.isEmpty() ? QString() : families.front();
 }
 
-void SetFace(QTextCharFormat& format, const std::string& face) {
-    format.setFontFamilies({QString::fromStdString(face)});
-}
-
 // The bits of the attributes in which two formats differ.
 int DifferingAttributes(const QTextCharFormat& a, const QTextCharFormat& b) {
     int bits = 0;
@@ -170,71 +166,103 @@ void TSelectionFormat::Edit(Change change) {
     edit_.setTextCursor(cursor);
 }
 
+namespace charformat {
+
+void SetSizePoints(QTextCharFormat& f, int points, int mask) {
+    if (mask & CharMask::Size) f.setFontPointSize(static_cast<int16_t>(points));
+}
+
+void SetBold(QTextCharFormat& f, bool on, int mask) {
+    if (mask & CharMask::Bold) f.setFontWeight(on ? QFont::Bold : QFont::Normal);
+}
+
+void SetItalic(QTextCharFormat& f, bool on, int mask) {
+    if (mask & CharMask::Italic) f.setFontItalic(on);
+}
+
+void SetUnderline(QTextCharFormat& f, bool on, int mask) {
+    if (mask & CharMask::Underline) f.setFontUnderline(on);
+}
+
+void SetEffects(QTextCharFormat& f, int flags, int mask) {
+    SetBold(f, flags & 0x1, mask);
+    SetItalic(f, flags & 0x2, mask);
+    SetUnderline(f, flags & 0x4, mask);
+}
+
+void SetColour(QTextCharFormat& f, const TColour& colour, int mask) {
+    if (mask & CharMask::Colour) f.setForeground(QColor(colour.red >> 8, colour.green >> 8, colour.blue >> 8));
+}
+
+void SetOffsetAndSize(QTextCharFormat& f, int offsetPoints, int sizeDeltaPoints, int mask) {
+    if (mask & CharMask::Offset) SetOffsetTwips(f, static_cast<int16_t>(offsetPoints) * 20);
+    if (sizeDeltaPoints != 0 && (mask & CharMask::Size))
+        f.setFontPointSize((CharHeightTwips(f) + static_cast<int16_t>(sizeDeltaPoints) * 20) / 20.0);
+}
+
+void SetFace(QTextCharFormat& f, const std::string& face, int mask) {
+    if (mask & CharMask::Face) f.setFontFamilies({QString::fromStdString(face)});
+}
+
+void ApplyFontSpec(QTextCharFormat& f, const TFontSpec& font, int mask) {
+    SetSizePoints(f, font.pointSize, mask);
+    SetBold(f, font.logFont.weight >= 700, mask);
+    SetItalic(f, font.logFont.italic != 0, mask);
+    SetUnderline(f, font.logFont.underline != 0, mask);
+    SetFace(f, font.logFont.FaceName(), mask);
+}
+
+}  // namespace charformat
+
+void SetParagraphAlignment(QTextBlockFormat& format, int alignment) {
+    format.setAlignment(alignment == 1 ? Qt::AlignHCenter : alignment == -1 ? Qt::AlignRight : Qt::AlignLeft);
+}
+
+// An edit of the selection leaves its mask as it was (it changes only what all of it
+// shares), so a change of several attributes is one edit.
 void TSelectionFormat::SetSizePoints(int points) {
-    Edit([points](QTextCharFormat& f, int mask) {
-        if (mask & CharMask::Size) f.setFontPointSize(static_cast<int16_t>(points));
-    });
+    Edit([points](QTextCharFormat& f, int mask) { charformat::SetSizePoints(f, points, mask); });
 }
 
 void TSelectionFormat::SetBold(bool on) {
-    Edit([on](QTextCharFormat& f, int mask) {
-        if (mask & CharMask::Bold) f.setFontWeight(on ? QFont::Bold : QFont::Normal);
-    });
+    Edit([on](QTextCharFormat& f, int mask) { charformat::SetBold(f, on, mask); });
 }
 
 void TSelectionFormat::SetItalic(bool on) {
-    Edit([on](QTextCharFormat& f, int mask) {
-        if (mask & CharMask::Italic) f.setFontItalic(on);
-    });
+    Edit([on](QTextCharFormat& f, int mask) { charformat::SetItalic(f, on, mask); });
 }
 
 void TSelectionFormat::SetUnderline(bool on) {
-    Edit([on](QTextCharFormat& f, int mask) {
-        if (mask & CharMask::Underline) f.setFontUnderline(on);
-    });
+    Edit([on](QTextCharFormat& f, int mask) { charformat::SetUnderline(f, on, mask); });
 }
 
 void TSelectionFormat::SetEffects(int flags) {
-    SetBold(flags & 0x1);
-    SetItalic(flags & 0x2);
-    SetUnderline(flags & 0x4);
+    Edit([flags](QTextCharFormat& f, int mask) { charformat::SetEffects(f, flags, mask); });
 }
 
 void TSelectionFormat::SetColour(const TColour& colour) {
-    Edit([&colour](QTextCharFormat& f, int mask) {
-        if (mask & CharMask::Colour) f.setForeground(QColor(colour.red >> 8, colour.green >> 8, colour.blue >> 8));
-    });
+    Edit([&colour](QTextCharFormat& f, int mask) { charformat::SetColour(f, colour, mask); });
 }
 
 void TSelectionFormat::SetOffsetAndSize(int offsetPoints, int sizeDeltaPoints) {
     Edit([offsetPoints, sizeDeltaPoints](QTextCharFormat& f, int mask) {
-        if (mask & CharMask::Offset) SetOffsetTwips(f, static_cast<int16_t>(offsetPoints) * 20);
-        if (sizeDeltaPoints != 0 && (mask & CharMask::Size))
-            f.setFontPointSize((CharHeightTwips(f) + static_cast<int16_t>(sizeDeltaPoints) * 20) / 20.0);
+        charformat::SetOffsetAndSize(f, offsetPoints, sizeDeltaPoints, mask);
     });
 }
 
 void TSelectionFormat::ApplyFontSpec(const TFontSpec& font) {
-    SetSizePoints(font.pointSize);
-    SetBold(font.logFont.weight >= 700);
-    SetItalic(font.logFont.italic != 0);
-    SetUnderline(font.logFont.underline != 0);
-    Edit([&font](QTextCharFormat& f, int mask) {
-        if (mask & CharMask::Face) SetFace(f, font.logFont.FaceName());
-    });
+    Edit([&font](QTextCharFormat& f, int mask) { charformat::ApplyFontSpec(f, font, mask); });
 }
 
 void TSelectionFormat::ApplyProgramFont(int n) {
     const std::string face = GetTableFont(n).logFont.FaceName();
-    Edit([&face](QTextCharFormat& f, int mask) {
-        if (mask & CharMask::Face) SetFace(f, face);
-    });
+    Edit([&face](QTextCharFormat& f, int mask) { charformat::SetFace(f, face, mask); });
 }
 
 void TSelectionFormat::SetAlignment(int alignment) {
     // Only the alignment: each paragraph of the selection keeps its indents and tabs.
     QTextBlockFormat format;
-    format.setAlignment(alignment == 1 ? Qt::AlignHCenter : alignment == -1 ? Qt::AlignRight : Qt::AlignLeft);
+    SetParagraphAlignment(format, alignment);
     QTextCursor cursor = edit_.textCursor();
     cursor.mergeBlockFormat(format);
     edit_.setTextCursor(cursor);

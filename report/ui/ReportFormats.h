@@ -47,6 +47,25 @@ int CharOffsetTwips(const QTextCharFormat& format);
 // The height of the format in twips (0 when it names no size).
 int CharHeightTwips(const QTextCharFormat& format);
 
+// The attribute changes of TSelectionFormat made to one character format, each only where
+// the mask holds its attribute's bit (a caret's own format holds all of them).
+namespace charformat {
+void SetSizePoints(QTextCharFormat& format, int points, int mask = CharMask::All);
+void SetBold(QTextCharFormat& format, bool on, int mask = CharMask::All);
+void SetItalic(QTextCharFormat& format, bool on, int mask = CharMask::All);
+void SetUnderline(QTextCharFormat& format, bool on, int mask = CharMask::All);
+// Bold from 0x1, italic from 0x2, underline from 0x4.
+void SetEffects(QTextCharFormat& format, int flags, int mask = CharMask::All);
+// The high byte of each 16-bit channel; the automatic colour goes.
+void SetColour(QTextCharFormat& format, const TColour& colour, int mask = CharMask::All);
+void SetOffsetAndSize(QTextCharFormat& format, int offsetPoints, int sizeDeltaPoints, int mask = CharMask::All);
+void SetFace(QTextCharFormat& format, const std::string& face, int mask = CharMask::All);
+void ApplyFontSpec(QTextCharFormat& format, const TFontSpec& font, int mask = CharMask::All);
+}  // namespace charformat
+
+// A paragraph format aligned as TSelectionFormat::SetAlignment aligns it.
+void SetParagraphAlignment(QTextBlockFormat& format, int alignment);
+
 // The character and paragraph formats of the edit's selection, saved when made and
 // written back, the character format first, by Restore.
 class TFormatScope {

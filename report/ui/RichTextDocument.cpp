@@ -728,6 +728,8 @@ void SetRichText(QTextDocument& document, TRichText text) {
     }
 }
 
+double EstimatedLineHeight(double points) { return points * kLinePixelsPerPoint; }
+
 double EstimatedHeight(const TRichParagraph& p, bool wrapped) {
     double points = 0, width = 0, lines = 1;
     for (const TRichRun& run : p.runs) {
@@ -738,7 +740,7 @@ double EstimatedHeight(const TRichParagraph& p, bool wrapped) {
     }
     if (p.runs.empty()) points = 12;
     if (wrapped) lines += std::floor(width / kNarrowWindowPixels);
-    return lines * points * kLinePixelsPerPoint + TwipsToPixels(p.spaceBefore + p.spaceAfter);
+    return lines * EstimatedLineHeight(points) + TwipsToPixels(p.spaceBefore + p.spaceAfter);
 }
 
 bool TooTallToShow(const TRichText& text) {

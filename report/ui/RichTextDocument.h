@@ -50,6 +50,8 @@ void SetRichText(QTextDocument& document, TRichText text);
 // from the top never ends, as an edit of the whole text or a change of its width asks
 // for. Kept a margin below it, for a window narrower than the one it opened in.
 constexpr double kMaxShownHeight = 8000000;
+// How tall a line of text in a font of that size is about, in pixels.
+double EstimatedLineHeight(double points);
 // How tall the paragraph is at least (`wrapped`: about, in a narrow window), in pixels.
 double EstimatedHeight(const TRichParagraph& paragraph, bool wrapped);
 // Whether the text is taller than kMaxShownHeight before any of it wraps.

@@ -13,7 +13,6 @@
 #include "report/ui/DocumentRtf.h"
 #include "resources/CommandIds.h"
 #include "shell/ui/FormatBar.h"
-#include "report/ui/ReportFormats.h"
 #include "shell/ui/RulerBar.h"
 
 namespace bw {
@@ -244,8 +243,7 @@ void OVReportView::OpenBoldScope() {
         writer_.SelectFontSpec(bold);
         return;
     }
-    boldScope_ = std::make_unique<TFormatScope>(*text_);
-    TSelectionFormat(*text_).SetBold(true);
+    text_->OpenBoldScope();
 }
 
 void OVReportView::CloseBoldScope() {
@@ -253,8 +251,7 @@ void OVReportView::CloseBoldScope() {
         writer_.SelectFontSpec(rtfBoldSaved_);
         return;
     }
-    if (boldScope_) boldScope_->Restore();
-    boldScope_.reset();
+    text_->CloseBoldScope();
 }
 
 }  // namespace bw

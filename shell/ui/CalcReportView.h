@@ -98,8 +98,6 @@ private:
     TReportFormatCommands formatCommands_;
     TReportDialogCommands dialogCommands_;
     TReportFindCommands findCommands_;
-    // The formats a bold scope of the log puts back.
-    std::unique_ptr<class TFormatScope> boldScope_;
     TRtfCharFormat rtfBoldSaved_;
 };
 

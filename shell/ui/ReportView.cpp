@@ -30,22 +30,11 @@ constexpr int kBold = 0x1, kItalic = 0x2, kUnderline = 0x4;
 // Superscripts are raised 4 points, subscripts lowered 1, both 2 points smaller.
 constexpr int kRaise = 4, kLower = -1, kScriptShrink = -2;
 
-// Output is not an edit of the user's: the document stays as modified as it was.
-class TKeepModified {
-public:
-    explicit TKeepModified(QTextDocument& document) : document_(document), modified_(document.isModified()) {}
-    ~TKeepModified() { document_.setModified(modified_); }
-
-private:
-    QTextDocument& document_;
-    bool modified_;
-};
-
 QString Utf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 }  // namespace
 
-TReportView::TReportView(QWidget* parent) : QTextEdit(parent) {
+TReportView::TReportView(QWidget* parent) : QTextEdit(parent), output_(*this) {
     setAcceptRichText(true);
     changeTimer_.setSingleShot(true);
     changeTimer_.setInterval(kChangeDelayMs);
@@ -239,79 +228,97 @@ void TReportView::ToggleEffect(int effect) {
     mergeCurrentCharFormat(change);
 }
 
+template <typename TCall>
+int TReportView::Output(TCall output) {
+    // A write outside a run of output is a run of its own.
+    const bool single = !output_.IsOpen();
+    if (single) output_.Open();
+    output();
+    if (single) output_.Close();
+    return 1;
+}
+
 int TReportView::BeginOutput() {
-    TKeepModified keep(*document());
-    QTextCursor cursor = textCursor();
-    cursor.movePosition(QTextCursor::End);
-    setTextCursor(cursor);
-    TSelectionFormat selection(*this);
-    selection.SetEffects(0);
-    selection.SetSizePoints(kOutputPoints);
-    selection.ApplyProgramFont(FontEntry::Default);
-    selection.SetAlignment(0);
+    if (!output_.IsOpen()) {
+        QTextCursor cursor = textCursor();
+        cursor.movePosition(QTextCursor::End);
+        setTextCursor(cursor);
+    }
+    output_.Open();
+    QTextCharFormat& chars = output_.Chars();
+    charformat::SetEffects(chars, 0);
+    charformat::SetSizePoints(chars, kOutputPoints);
+    charformat::SetFace(chars, GetTableFont(FontEntry::Default).logFont.FaceName());
+    QTextBlockFormat block = output_.Block();
+    SetParagraphAlignment(block, 0);
+    output_.SetBlock(block);
+    return 1;
+}
+
+int TReportView::EndOutput() {
+    output_.Close();
     return 1;
 }
 
 int TReportView::Indent(int points) {
-    TKeepModified keep(*document());
-    TSelectionFormat selection(*this);
-    QTextBlockFormat format = selection.GetParaFormat();
-    format.setLeftMargin(TwipsToPixels(PixelsToTwips(format.leftMargin()) + points * 20));
-    selection.SetParaFormat(format);
-    return 1;
+    return Output([&] {
+        QTextBlockFormat format = output_.Block();
+        format.setLeftMargin(TwipsToPixels(PixelsToTwips(format.leftMargin()) + points * 20));
+        output_.SetBlock(format);
+    });
 }
 
 int TReportView::SetAlignment(int alignment) {
-    TKeepModified keep(*document());
-    TSelectionFormat(*this).SetAlignment(alignment);
-    return 1;
+    return Output([&] {
+        QTextBlockFormat format = output_.Block();
+        SetParagraphAlignment(format, alignment);
+        output_.SetBlock(format);
+    });
 }
 
 int TReportView::SetFont(const TFontSpec& font) {
-    TKeepModified keep(*document());
-    TSelectionFormat(*this).ApplyFontSpec(font);
-    return 1;
+    return Output([&] { charformat::ApplyFontSpec(output_.Chars(), font); });
 }
 
 int TReportView::SetTextColour(const TColour& colour) {
-    TKeepModified keep(*document());
-    TSelectionFormat(*this).SetColour(colour);
-    return 1;
+    return Output([&] { charformat::SetColour(output_.Chars(), colour); });
 }
 
 int TReportView::WriteText(const std::string& text, int endLine) {
-    // Written at the end in the selection's format, as one step nobody undoes.
-    TKeepModified keep(*document());
-    QTextCursor cursor = textCursor();
-    const QTextCharFormat format = cursor.charFormat();
-    const QTextBlockFormat block = cursor.blockFormat();
-    cursor.clearSelection();
-    cursor.movePosition(QTextCursor::End);
-    QTextDocument* doc = document();
-    const bool undo = doc->isUndoRedoEnabled();
-    doc->setUndoRedoEnabled(false);
-    cursor.setBlockFormat(block);
-    cursor.insertText(Utf8(text), format);
-    if (endLine) cursor.insertText(QStringLiteral("\n"), format);
-    doc->setUndoRedoEnabled(undo);
-    cursor.setCharFormat(format);
-    setTextCursor(cursor);
-    return 1;
+    return Output([&] { output_.Write(Utf8(text), endLine != 0); });
+}
+
+void TReportView::OpenBoldScope() {
+    output_.Open();
+    boldScopes_.push_back({output_.Chars(), output_.Block()});
+    charformat::SetBold(output_.Chars(), true);
+}
+
+void TReportView::CloseBoldScope() {
+    if (boldScopes_.empty()) return;
+    RestoreFormats(boldScopes_.back());
+    boldScopes_.pop_back();
+    output_.Close();
+}
+
+void TReportView::RestoreFormats(const TSavedFormats& saved) {
+    output_.Chars() = saved.chars;
+    output_.SetBlock(saved.block);
 }
 
 int TReportView::WriteFormatted(const std::string& text, int endLine, int effects, int sizePoints, int offsetPoints,
                                 int sizeDeltaPoints, bool symbol) {
-    TKeepModified keep(*document());
-    TFormatScope scope(*this);
-    TSelectionFormat selection(*this);
-    if (effects >= 0) selection.SetEffects(effects);
-    if (sizePoints > 0) selection.SetSizePoints(sizePoints);
-    if (offsetPoints != 0 || sizeDeltaPoints != 0) selection.SetOffsetAndSize(offsetPoints, sizeDeltaPoints);
-    // The codes become the characters they stand for, in the text's own face: the face
-    // named "Symbol" on this system need not hold them.
-    WriteText(symbol ? SymbolTextToUtf8(text) : text, endLine);
-    scope.Restore();
-    return 1;
+    return Output([&] {
+        const TSavedFormats saved{output_.Chars(), output_.Block()};
+        QTextCharFormat& chars = output_.Chars();
+        if (effects >= 0) charformat::SetEffects(chars, effects);
+        if (sizePoints > 0) charformat::SetSizePoints(chars, sizePoints);
+        if (offsetPoints != 0 || sizeDeltaPoints != 0) charformat::SetOffsetAndSize(chars, offsetPoints, sizeDeltaPoints);
+        // The codes become the characters they stand for, in the text's own face: the face
+        // named "Symbol" on this system need not hold them.
+        output_.Write(Utf8(symbol ? SymbolTextToUtf8(text) : text), endLine != 0);
+        RestoreFormats(saved);
+    });
 }
 
 int TReportView::WriteTitle(const std::string& text, int endLine) {

@@ -1,14 +1,18 @@
 #pragma once
 // The report's rich-text view: a text edit on the report's document that is also an
-// output sink writing straight into it. Its direct output works on the edit's selection,
-// which BeginOutput puts at the end of the text: every formatting write changes only its
-// own attributes for its one text and puts the formats back afterwards. Edits are
-// gathered for a second before the document hears of them.
+// output sink writing into it. Its output goes on at the end of the text, in the format
+// the caret has there (BeginOutput moves the caret to the end): every formatting write
+// changes only its own attributes for its one text and puts the formats back afterwards.
+// Between BeginOutput and EndOutput the output gathers and goes into the document in
+// large steps; a write outside them goes in at once. Edits are gathered for a second
+// before the document hears of them.
 #include <QTextEdit>
 #include <QTimer>
 #include <functional>
+#include <vector>
 
 #include "report/ReportSink.h"
+#include "shell/ui/ReportOutput.h"
 
 namespace bw {
 
@@ -51,7 +55,7 @@ public:
     void SetFileDrop(std::function<void(const std::string& path)> open) { fileDrop_ = std::move(open); }
 
     int BeginOutput() override;
-    int EndOutput() override { return 1; }
+    int EndOutput() override;
     int ResetDocument() override { return 1; }
     int PageBreak() override { return 1; }
     int SetPageLayout(const TPrinterSettings&) override { return 1; }
@@ -75,6 +79,13 @@ public:
     int WriteSymbol(const std::string& codes, int endLine) override;
     int WriteSymbolSuperscript(const std::string& codes, int endLine) override;
     int WriteSymbolSubscript(const std::string& codes, int endLine) override;
+
+    // The calculation log's bold rows: bold from the open to the close, which puts the
+    // formats back as they were at the open.
+    void OpenBoldScope();
+    void CloseBoldScope();
+    // The tallest text output fills, in pixels (a test's smaller limit).
+    void SetOutputHeightLimit(double pixels) { output_.SetHeightLimit(pixels); }
 
 protected:
     // Ctrl+B, Ctrl+I and Ctrl+U toggle bold, italic and underline of the selection, ahead
@@ -101,6 +112,14 @@ private:
     // text; the formats as they were.
     int WriteFormatted(const std::string& text, int endLine, int effects, int sizePoints, int offsetPoints,
                        int sizeDeltaPoints, bool symbol);
+    struct TSavedFormats {
+        QTextCharFormat chars;
+        QTextBlockFormat block;
+    };
+    void RestoreFormats(const TSavedFormats& saved);
+    // The output's call, in a run of output of its own when none is open; answers 1.
+    template <typename TCall>
+    int Output(TCall output);
     void ContentsChanged();
     void ClipboardChanged();
     void ChangeTimerFired();
@@ -119,6 +138,8 @@ private:
     QTextBlockFormat defaultBlock_;
     std::string reportFace_;
     int reportPoints_ = 0;
+    TReportOutput output_;
+    std::vector<TSavedFormats> boldScopes_;
 };
 
 }  // namespace bw

@@ -77,6 +77,7 @@ TEST_F(ReportDocTest, SaveAsProposesTheTitlesReportNameAndTheFileReadsBackWithIt
     view.SetTextColour(TColour{0xFF00, 0, 0, 0});
     view.WriteBold(" red bold", 1);
     view.WriteText("plain", 0);
+    view.EndOutput();
     Type(" typed");
     ASSERT_TRUE(doc->GetModifiedFlag());
 
@@ -124,6 +125,7 @@ TEST_F(ReportDocTest, AFailedSaveLeavesTheFileItWouldReplace) {
     WriteFile(path, old);
     view.BeginOutput();
     for (int i = 0; i < 50; ++i) view.WriteText("a line of the report that is longer than the limit", 1);
+    view.EndOutput();
     Type("!");
     dialogs.QueueChoice(path);
 
@@ -219,6 +221,7 @@ TEST_F(ReportDocTest, TheOpenChainHandsOverRichTextAndProgramsButNotPlainText) {
         doc->NewDocument();
         view.BeginOutput();
         view.WriteText("kept", 0);
+        view.EndOutput();
         platform.boxes.Clear();
         const std::string path = dir.File(c.name);
         WriteFile(path, c.bytes);
@@ -251,6 +254,8 @@ TEST_F(ReportDocTest, DiscardingChangesAsksFirstAndCancelKeepsThem) {
     // An unmodified report is emptied without a question.
     view.BeginOutput();
     view.WriteText("log only", 1);
+    view.EndOutput();
+    EXPECT_EQ(Shown(), "log only\n");
     EXPECT_FALSE(doc->GetModifiedFlag());
     EXPECT_TRUE(doc->OnCommand(cmd::FileNew));
     EXPECT_EQ(platform.ShownTexts().size(), 2u);
