@@ -18,7 +18,10 @@ inline void RunAsTheProgram(const std::filesystem::path& home) {
     static char name[] = "braceworks";
     static char* argv[] = {name, nullptr};
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication qtApp(argc, argv);
+    // Never destroyed: destroyed at exit, after Qt's own statics of its input devices
+    // have gone, it crashed every run as it ended.
+    static const QApplication* qtApp = new QApplication(argc, argv);
+    (void)qtApp;
     KeepFreedBlocksForReuse(kProgramKeptBlockBytes);
     qputenv("HOME", home.string().c_str());
     qputenv("XDG_CONFIG_HOME", (home / ".config").string().c_str());
