@@ -277,8 +277,6 @@ public:
         Check(batch.Finish(), "deep.conf");
     }
 
-    // Runs of stored symbols as a section library holds its icons: the section shapes at
-    // 12 pixels, the arrows at 16, and one of each size with a hot spot on the far edge.
     // RTF documents as the report writer and the generator write them: a report with
     // every character format, a picture and a page break, pictures of the kinds kept as
     // they came, and a document of the generator's other groups (style sheet, header and
@@ -466,6 +464,8 @@ public:
         write("enhanced_metafile", "every-record.emf", emf.Bytes());
     }
 
+    // Runs of stored symbols as a section library holds its icons: the section shapes at
+    // 12 pixels, the arrows at 16, and one of each size with a hot spot on the far edge.
     void Symbols() {
         TSymbolList list;
         Check(RegisterModelSymbols(list) == 1, "the symbol list");
