@@ -11,10 +11,8 @@
 #include <QMainWindow>
 #include <QStringList>
 #include <QTextDocument>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "analysis/RunAnalysis.h"
@@ -40,26 +38,11 @@ namespace fs = std::filesystem;
 constexpr int kDetailed = 2;
 constexpr int kCombinedCase = 3;
 
-int BaysZ() {
-    const char* text = std::getenv("BW_BAYS_Z");
-    const int bays = text ? std::atoi(text) : 0;
-    return bays > 0 ? bays : 28;
-}
-
-struct THome {
-    fs::path folder = fs::temp_directory_path() / ("bw-bench-check-report-" + std::to_string(::getpid()));
-    THome() { fs::create_directories(folder / ".config"); }
-    ~THome() {
-        std::error_code error;
-        fs::remove_all(folder, error);
-    }
-};
-
 // The building in the program's document, its members 310UB40.4, analysed; the design
 // data on under AS4100, a braced frame, a record for every entry.
 bool LoadDesignedBuilding(TModelDocument& document) {
     TFrameModel& model = document.Model();
-    bench::LoadAnalysedBuilding(model, 4, BaysZ(), 16);
+    bench::LoadAnalysedBuilding(model, 4, bench::SizeFromEnvironment("BW_BAYS_Z", 28), 16);
     int g = 0, s = 0;
     if (!FindSectionByName(document.Sections(), "310UB40.4", s, g)) return false;
     for (int m = 1; m <= model.Members.Count(); ++m) model.Members.At(m).Section = {g, s};
@@ -112,7 +95,7 @@ double CheckInto(TModelDocument& document, TCalcReportView* view) {
 }
 
 void CheckIntoReportWindow(benchmark::State& state) {
-    const THome home;
+    const bench::TProgramHome home("bw-bench-check-report");
     bench::RunAsTheProgram(home.folder);
     const bench::TProgramServices services;
     TBWApp app;

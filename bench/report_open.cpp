@@ -13,12 +13,10 @@
 #include <QStringList>
 #include <QTextDocument>
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
-#include <unistd.h>
 
 #include "bench/support/ProcessMemory.h"
 #include "bench/support/ProgramRun.h"
@@ -34,26 +32,14 @@ namespace {
 using namespace bw;
 namespace fs = std::filesystem;
 
-int Paragraphs() {
-    const char* text = std::getenv("BW_PARAGRAPHS");
-    const int paragraphs = text ? std::atoi(text) : 0;
-    return paragraphs > 0 ? paragraphs : 400000;
-}
-
 // The report file, written once in a folder of its own, which is also the program's home.
 struct TReportFile {
-    fs::path folder = fs::temp_directory_path() / ("bw-bench-report-open-" + std::to_string(::getpid()));
+    bench::TProgramHome home{"bw-bench-report-open"};
+    fs::path folder = home.folder;
     std::string path = (folder / "long.rtf").string();
-    std::string rtf = test::LongReportRtf(Paragraphs());
+    std::string rtf = test::LongReportRtf(bench::SizeFromEnvironment("BW_PARAGRAPHS", 400000));
 
-    TReportFile() {
-        fs::create_directories(folder / ".config");
-        std::ofstream(path, std::ios::binary) << rtf;
-    }
-    ~TReportFile() {
-        std::error_code error;
-        fs::remove_all(folder, error);
-    }
+    TReportFile() { std::ofstream(path, std::ios::binary) << rtf; }
 };
 
 struct TProgramOpen {
@@ -100,12 +86,12 @@ void OpenInReportWindow(benchmark::State& state) {
         state,
         [&] {
             const TProgramOpen open = OpenInProgram(file.path);
-            if (open.blocks != Paragraphs()) state.SkipWithError("the report window did not get every paragraph");
+            if (open.blocks != bench::SizeFromEnvironment("BW_PARAGRAPHS", 400000)) state.SkipWithError("the report window did not get every paragraph");
             peak = std::max(peak, open.peakBytes);
             return open.seconds;
         },
         yardsticks);
-    state.counters["paragraphs"] = Paragraphs();
+    state.counters["paragraphs"] = bench::SizeFromEnvironment("BW_PARAGRAPHS", 400000);
     state.counters["rtf_MB"] = static_cast<double>(file.rtf.size()) / 1e6;
     state.counters["peak_MB"] = peak / 1e6;
     state.counters["per_byte"] = peak / static_cast<double>(file.rtf.size());

@@ -13,13 +13,11 @@
 #include <QStringList>
 #include <QTimer>
 #include <chrono>
-#include <cstdlib>
 #include <deque>
 #include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "bench/support/ProgramRun.h"
 #include "bench/support/Yardstick.h"
@@ -31,12 +29,6 @@ namespace {
 using namespace bw;
 using Clock = std::chrono::steady_clock;
 namespace fs = std::filesystem;
-
-int Rows() {
-    const char* text = std::getenv("BW_ROWS");
-    const int rows = text ? std::atoi(text) : 0;
-    return rows > 1 ? rows : 1000;
-}
 
 double CpuSeconds() {
     timespec t{};
@@ -56,21 +48,17 @@ void MakeJointRows(TFrameModel& model, int rows) {
 
 // The model file, written once in a folder of its own, which is also the program's home.
 struct TModelFile {
-    fs::path folder = fs::temp_directory_path() / ("bw-bench-window-open-" + std::to_string(::getpid()));
+    bench::TProgramHome home{"bw-bench-window-open"};
+    fs::path folder = home.folder;
     std::string path = (folder / "rows.bwd").string();
     int members = 0;
 
     TModelFile() {
-        fs::create_directories(folder / ".config");
         TFrameModel model;
         TSectionLibrary sections;
-        MakeJointRows(model, Rows());
+        MakeJointRows(model, bench::SizeFromEnvironment("BW_ROWS", 1000, 2));
         members = model.Members.Count();
         if (!test::WriteModelFile(model, sections, path)) path.clear();
-    }
-    ~TModelFile() {
-        std::error_code error;
-        fs::remove_all(folder, error);
     }
 };
 
