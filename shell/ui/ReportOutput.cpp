@@ -126,9 +126,10 @@ void TReportOutput::Insert() {
 
 void TReportOutput::Flush() {
     if (paragraphs_.empty()) return;
-    const bool wasCutShort = cutShort_;
-    if (!wasCutShort) Fit();
-    if (!wasCutShort) Insert();
+    if (!cutShort_) {
+        Fit();
+        Insert();
+    }
     // The paragraph being written goes on in the document's last block.
     TParagraph open{paragraphs_.back().format, paragraphs_.back().endFormat, {}};
     paragraphs_.assign(1, std::move(open));

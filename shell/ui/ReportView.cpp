@@ -230,11 +230,10 @@ void TReportView::ToggleEffect(int effect) {
 
 template <typename TCall>
 int TReportView::Output(TCall output) {
-    // A write outside a run of output is a run of its own.
-    const bool single = !output_.IsOpen();
-    if (single) output_.Open();
+    // A write outside a run of output is a run of its own; inside one it only nests.
+    output_.Open();
     output();
-    if (single) output_.Close();
+    output_.Close();
     return 1;
 }
 
