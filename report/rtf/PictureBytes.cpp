@@ -3,19 +3,16 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "report/rtf/ByteOrder.h"
+
 namespace bw {
 
 namespace {
 
+using namespace byteorder;
+
 // The largest length a picture is shown at (the reader's limit of a length).
 constexpr long long kMaxTwips = 1 << 20;
-
-uint32_t Le16(const std::string& b, std::size_t at) {
-    return static_cast<unsigned char>(b[at]) | static_cast<uint32_t>(static_cast<unsigned char>(b[at + 1])) << 8;
-}
-uint32_t Le32(const std::string& b, std::size_t at) { return Le16(b, at) | Le16(b, at + 2) << 16; }
-int32_t LeInt(const std::string& b, std::size_t at) { return static_cast<int32_t>(Le32(b, at)); }
-int16_t LeShort(const std::string& b, std::size_t at) { return static_cast<int16_t>(Le16(b, at)); }
 
 int Twips(long long length, long long perInch) { return static_cast<int>(std::clamp(length * 1440 / perInch, 1LL, kMaxTwips)); }
 int Hundredths(long long length, long long perInch) {

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "platform/SystemInfo.h"
+#include "report/rtf/ByteOrder.h"
 #include "report/rtf/RtfGenerator.h"
 #include "report/rtf/RtfOutput.h"
 
@@ -14,6 +15,8 @@ namespace bw {
 using namespace rcg;
 
 namespace {
+
+using namespace byteorder;
 
 constexpr TSequenceRule kObjectRule{0, kSectionText | kHeaderFooter, kTableRow | kFrame | kTextBox};
 // The instruction of a linked picture must fit the generator's scratch text.
@@ -65,16 +68,11 @@ void WriteBox(TRtfOutput& out, int x, int y, int width, int height) {
     WriteWord(out, "dpysize", height);
 }
 
-uint32_t Le16(const std::string& b, std::size_t at) {
-    return static_cast<unsigned char>(b[at]) | static_cast<unsigned char>(b[at + 1]) << 8;
-}
-uint32_t Le32(const std::string& b, std::size_t at) { return Le16(b, at) | Le16(b, at + 2) << 16; }
 uint32_t Be32(const std::string& b, std::size_t at) {
     return static_cast<uint32_t>(static_cast<unsigned char>(b[at])) << 24 |
            static_cast<unsigned char>(b[at + 1]) << 16 | static_cast<unsigned char>(b[at + 2]) << 8 |
            static_cast<unsigned char>(b[at + 3]);
 }
-int16_t LeShort(const std::string& b, std::size_t at) { return static_cast<int16_t>(Le16(b, at)); }
 void PutLe16(std::string& b, uint32_t v) {
     b.push_back(static_cast<char>(v & 0xFF));
     b.push_back(static_cast<char>((v >> 8) & 0xFF));
