@@ -50,50 +50,38 @@ const char* FamilyWord(int family) {
     }
 }
 
-// A face name in the font table: braces, backslashes and the entry's end are kept out
-// of it, as a face from settings may hold anything.
-void AppendFaceName(std::string& rtf, const std::string& face) {
-    for (char c : face) {
+std::string HexByte(std::size_t value) {
+    char hex[5];
+    std::snprintf(hex, sizeof hex, "\\'%02x", static_cast<unsigned>(value & 0xFF));
+    return hex;
+}
+
+// Characters of a table entry, each one byte: braces and backslashes escaped, bytes from
+// 0x80 on as hex, control characters left out; a semicolon, which would end the entry,
+// as hex or left out.
+void AppendEntryText(std::string& rtf, const std::string& text, bool semicolonAsHex) {
+    for (char c : text) {
         const auto byte = static_cast<unsigned char>(c);
         if (c == '\\' || c == '{' || c == '}') {
             rtf += '\\';
             rtf += c;
-        } else if (byte >= 0x80) {
-            char hex[5];
-            std::snprintf(hex, sizeof hex, "\\'%02x", byte);
-            rtf += hex;
+        } else if (byte >= 0x80 || (c == ';' && semicolonAsHex)) {
+            rtf += HexByte(byte);
         } else if (c != ';' && byte >= 0x20) {
             rtf += c;
         }
     }
 }
 
+// A face name in the font table: a face from settings may hold anything.
+void AppendFaceName(std::string& rtf, const std::string& face) { AppendEntryText(rtf, face, false); }
+
 constexpr std::size_t kListLevels = 9;
 // A list level's hang, in twips; each level stands two of them in from the one above.
 constexpr int kLevelIndentStep = 360;
 
-// A text of a list level: characters (each one byte) with braces and backslashes escaped.
-void AppendLevelText(std::string& rtf, const std::string& text) {
-    for (char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '\\' || c == '{' || c == '}') {
-            rtf += '\\';
-            rtf += c;
-        } else if (byte >= 0x80 || c == ';') {
-            char hex[5];
-            std::snprintf(hex, sizeof hex, "\\'%02x", byte);
-            rtf += hex;
-        } else if (byte >= 0x20) {
-            rtf += c;
-        }
-    }
-}
-
-std::string HexByte(std::size_t value) {
-    char hex[5];
-    std::snprintf(hex, sizeof hex, "\\'%02x", static_cast<unsigned>(value & 0xFF));
-    return hex;
-}
+// A text of a list level.
+void AppendLevelText(std::string& rtf, const std::string& text) { AppendEntryText(rtf, text, true); }
 
 // The list table and the list override table: list n has id n and override number n.
 void AppendListTables(std::string& rtf, const std::vector<TRcgList>& lists) {
