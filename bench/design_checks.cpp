@@ -4,10 +4,13 @@
 // beside the linear static analysis of the same building on one thread in the same run,
 // the wait a user has just before. Counters: the analysis's mean time (analysis_s), ratio
 // (ours over it), members and, for auto design, the sections tried. The check with the log
-// at its Detailed level is timed beside the analysis and the same check with the log off
-// (logoff_s, ratio_logoff).
+// at its Detailed level is timed beside the analysis, the same check with the log off
+// (logoff_s, ratio_logoff), the mere copying of the log's finished lines (copy_s) and the
+// mere conversion of as many numbers as it holds (numbers_s).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <charconv>
 #include <string>
 #include <vector>
 
@@ -145,17 +148,59 @@ void CheckBuildingAS4100Detailed(benchmark::State& state) {
     TTextBufferSink text;
     TCalcReportView view(text);
     double bytes = 0;
+    std::string made;
     const auto check = [&](int level) {
         run.log.SetLogLevel(level);
         run.log.SetCurrentReportView(level != 0 ? &view : nullptr);
         text.Clear();
         const double seconds = bench::SecondsOf([&] { run.Check(static_cast<int>(state.range(0))); });
-        if (level != 0) bytes = static_cast<double>(text.Text().size());
+        if (level != 0) {
+            bytes = static_cast<double>(text.Text().size());
+            made = text.Text();
+        }
+        return seconds;
+    };
+    // The floor of any log: its finished lines only copied, into a buffer already as large
+    // as the whole log, nothing formatted.
+    const auto copyLines = [&] {
+        std::string copy;
+        copy.reserve(made.size());
+        return bench::SecondsOf([&] {
+            for (std::size_t start = 0; start < made.size();) {
+                const std::size_t end = std::min(made.find('\n', start), made.size() - 1) + 1;
+                copy.append(made, start, end - start);
+                start = end;
+            }
+            benchmark::DoNotOptimize(copy.data());
+        });
+    };
+    // As many numbers as the log holds (its runs of digits, a point within counting as one
+    // number), only converted by the standard library's fastest conversion.
+    const auto convertNumbers = [&] {
+        std::size_t numbers = 0;
+        for (std::size_t i = 0; i < made.size(); ++i) {
+            const bool digit = made[i] >= '0' && made[i] <= '9';
+            const bool before = i > 0 && ((made[i - 1] >= '0' && made[i - 1] <= '9') ||
+                                          (made[i - 1] == '.' && i > 1 && made[i - 2] >= '0' && made[i - 2] <= '9'));
+            if (digit && !before) ++numbers;
+        }
+        char out[64];
+        std::size_t length = 0;
+        const double seconds = bench::SecondsOf([&] {
+            for (std::size_t n = 0; n < numbers; ++n) {
+                const double value = 1234.5678 + static_cast<double>(n) * 0.001;
+                length += static_cast<std::size_t>(
+                    std::to_chars(out, out + sizeof out, value, std::chars_format::fixed, 3).ptr - out);
+            }
+        });
+        benchmark::DoNotOptimize(length);
         return seconds;
     };
     bench::TimeAgainstYardsticks(state, [&] { return check(2); },
                                  {{"analysis_s", "ratio", [&] { return bench::SecondsOf([&] { building.Analyse(); }); }},
-                                  {"logoff_s", "ratio_logoff", [&] { return check(0); }}});
+                                  {"logoff_s", "ratio_logoff", [&] { return check(0); }},
+                                  {"copy_s", "ratio_copy", copyLines},
+                                  {"numbers_s", "ratio_numbers", convertNumbers}});
     text.Clear();
     run.log.SetCurrentReportView(nullptr);
     state.counters["members"] = building.model.DesignEntries.Count();
