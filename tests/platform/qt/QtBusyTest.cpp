@@ -21,13 +21,18 @@ protected:
     void paintEvent(QPaintEvent*) override { ++paints; }
 };
 
-TEST(QtBusy, APaintHeldByThePollIsMadeWhenThePollsEnd) {
-    bw::test::TestApp();
-    CountedPaints window;
+// A small window on screen with its first paints done.
+void ShowPainted(CountedPaints& window) {
     window.resize(120, 80);
     window.show();
     QApplication::processEvents();
     QApplication::processEvents();
+}
+
+TEST(QtBusy, APaintHeldByThePollIsMadeWhenThePollsEnd) {
+    bw::test::TestApp();
+    CountedPaints window;
+    ShowPainted(window);
     const int shown = window.paints;
 
     QtBusyInput busy;
@@ -61,10 +66,7 @@ protected:
 TEST(QtBusy, AnExposeReachesTheWindowWhileThePollHoldsPaints) {
     bw::test::TestApp();
     CountedPaints window;
-    window.resize(120, 80);
-    window.show();
-    QApplication::processEvents();
-    QApplication::processEvents();
+    ShowPainted(window);
     PaintsReaching reaching;
     window.windowHandle()->installEventFilter(&reaching);
 
