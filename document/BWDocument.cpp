@@ -5,6 +5,7 @@
 #include "core/files/PlatformFile.h"
 #include "core/strings/ErrorMessages.h"
 #include "core/strings/StringLists.h"
+#include "core/units/Units.h"
 #include "exchange/ModelExchange.h"
 #include "model/loads/SelfWeightLoads.h"
 #include "platform/FileDialogs.h"
@@ -136,6 +137,7 @@ int TBWDocument::ReadFile(TTypeCode code, const std::string& path) {
     // What killed saves left in the folder goes, as it does at the next save there.
     RemoveStaleTemporariesBeside(path);
     const bool native = code == kNativeCode;
+    const int16_t unitSet = GetUnitSet();
     int read = 0;
     {
         TStatusMessage progress(
@@ -144,6 +146,8 @@ int TBWDocument::ReadFile(TTypeCode code, const std::string& path) {
     }
     // The reader has said what was wrong; the model, its name and its state are as they were.
     if (!read) return 0;
+    // A text model file chooses the unit set of its own system: the windows show its units.
+    if (GetUnitSet() != unitSet) data_.DisplayChanged();
     // An imported model may hold joints that meet only by place: the analysis would take
     // them as parts that do not meet, so the user hears of it now.
     if (!native)

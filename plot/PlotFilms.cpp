@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "graphics/ViewExtents.h"
 #include "mechanics/along/DiagramTypes.h"
 #include "model/queries/ModelExtents.h"
 #include "model/records/FrameModel.h"
@@ -108,6 +109,12 @@ bool AnimatePlot(const TFilmWindow& window, const TPlotFilmSubject& s, int kind,
     if (kind == kAnimateConstructionSteps) {
         if (const TResultSlot* slot = s.store.SlotFor(start)) savedSlot = *slot;
         if (!s.steps.InRange(savedStep) && !savedState.emplace().Take(s.model)) return false;
+    }
+    // A page printed since the window last drew left the view fitted to the page: the
+    // diagram height is measured at the window's own fit.
+    if (window.state.ExtentsPending(window.state.Projection())) {
+        ApplyPendingViewExtents(window.state);
+        if (window.viewChanged) window.viewChanged();
     }
     TModelBox box = kEmptyModelBox;
     ComputeModelExtents(s.model, box);

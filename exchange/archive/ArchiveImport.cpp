@@ -307,10 +307,13 @@ void TArchiveTranslator::ReadMemberType(const TFields& f) {
 }
 
 bool TArchiveTranslator::FindArchiveSection(const std::string& archiveName, SectionRef& ref) const {
-    int s = 0, g = 0;
-    if (!FindSectionByName(sections_, ToLibrarySectionName(archiveName), s, g)) return false;
-    ref = SectionRef{g, s};
-    return true;
+    for (const std::string& name : LibrarySectionNamesOf(archiveName)) {
+        int s = 0, g = 0;
+        if (!FindSectionByName(sections_, name, s, g)) continue;
+        ref = SectionRef{g, s};
+        return true;
+    }
+    return false;
 }
 
 void TArchiveTranslator::ReadProperty(const TFields& f) {

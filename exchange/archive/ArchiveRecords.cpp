@@ -2,6 +2,8 @@
 
 #include "sections/SectionLibrary.h"
 
+#include <utility>
+
 namespace bw::archive {
 
 namespace {
@@ -61,14 +63,33 @@ std::string ReleaseCode(const TEndFixity& fixity, int end) {
     return code;
 }
 
+namespace {
+
+std::string WithLowerCaseX(std::string name) {
+    for (char& c : name)
+        if (c == 'X') c = 'x';
+    return name;
+}
+
+bool EndsWith(std::string_view text, std::string_view end) {
+    return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
+
+}  // namespace
+
 std::string ToLibrarySectionName(std::string_view archiveName) {
     std::string name(archiveName);
     for (std::string_view hollow : {"SHS", "RHS", "CHS"}) ReplaceAll(name, hollow, std::string(" ") += hollow);
     ReplaceAll(name, "UA", "");
     ReplaceAll(name, "EA", "");
-    for (char& c : name)
-        if (c == 'X') c = 'x';
-    return name;
+    return WithLowerCaseX(std::move(name));
+}
+
+std::vector<std::string> LibrarySectionNamesOf(std::string_view archiveName) {
+    std::vector<std::string> names{ToLibrarySectionName(archiveName)};
+    std::string asWritten = WithLowerCaseX(std::string(archiveName));
+    if (asWritten != names.front()) names.push_back(std::move(asWritten));
+    return names;
 }
 
 std::string ToArchiveSectionName(std::string_view libraryName, int groupShape) {
@@ -76,8 +97,10 @@ std::string ToArchiveSectionName(std::string_view libraryName, int groupShape) {
     for (std::string_view hollow : {" SHS", " RHS", " CHS"}) ReplaceAll(name, hollow, hollow.substr(1));
     for (char& c : name)
         if (c == 'x') c = 'X';
-    if (groupShape == kShapeEqualAngle) name += "EA";
-    if (groupShape == kShapeUnequalAngle) name += "UA";
+    const std::string_view suffix = groupShape == kShapeEqualAngle     ? "EA"
+                                    : groupShape == kShapeUnequalAngle ? "UA"
+                                                                       : "";
+    if (!EndsWith(name, suffix)) name += suffix;
     return name;
 }
 

@@ -41,9 +41,13 @@ std::string ReleaseCode(const TEndFixity& fixity, int end);
 
 // Section names between the archive ("100X100X4SHS", "75X75X6EA") and the library
 // ("100x100x4 SHS", "75x75x6"); the shape kind of the library section's group gives the
-// angle suffix.
+// angle suffix, unless the library's name already ends with it.
 std::string ToLibrarySectionName(std::string_view archiveName);
 std::string ToArchiveSectionName(std::string_view libraryName, int groupShape);
+// The names to look an archive's section up under, in order: the converted name, then
+// the archive's name with only "X" made "x", the form of a library that writes hollow
+// sections and angles as the archive does ("76.1x3.6CHS", "125x125x8EA").
+std::vector<std::string> LibrarySectionNamesOf(std::string_view archiveName);
 
 // The member load shapes and what their fields mean.
 enum class TLoadShape { Invalid, Conc, Unif, Tri1, Tri2, Trap, Disp };

@@ -65,6 +65,16 @@ bool IsPaintEvent(QEvent::Type t) {
     return t == QEvent::Paint || t == QEvent::UpdateRequest || t == QEvent::UpdateLater;
 }
 
+// The window of a top-level widget: its paint is the window system's expose, which only
+// shows again what the widgets last painted.
+bool IsTopLevelWidgetWindow(QObject* watched) {
+    auto* window = qobject_cast<QWindow*>(watched);
+    if (window == nullptr) return false;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->windowHandle() == window) return true;
+    return false;
+}
+
 }  // namespace
 
 int ProgramKeyOf(int qtKey) {
@@ -135,6 +145,10 @@ bool HeldInput::eventFilter(QObject* watched, QEvent* event) {
     const bool paint = IsPaintEvent(t);
     if (!input && !paint && t != QEvent::Timer) return false;
     if (Passes(watched) && (paint || (input && passInput_) || t == QEvent::Timer)) return false;
+    // Held, an expose would be lost: nothing is marked dirty for it to be painted again
+    // later, and the part a closed dialog uncovered would keep the dialog's picture. The
+    // widgets' own paints it asks for are still held.
+    if (t == QEvent::Paint && IsTopLevelWidgetWindow(watched)) return false;
     if (t == QEvent::KeyPress) {
         keys.push_back(ProgramKeyOf(*static_cast<QKeyEvent*>(event)));
     } else if (t == QEvent::MouseButtonPress || t == QEvent::NonClientAreaMouseButtonPress) {

@@ -313,5 +313,33 @@ TEST_F(ArchiveExport, ARoundTripKeepsWhatTheArchiveHolds) {
     EXPECT_NEAR(ultimate.GetFactor(2), 1.35, 1e-6);
 }
 
+// A library that names hollow sections and angles as the archive does ("100x100x6.0SHS",
+// "75x75x6EA") gets its own sections back, and an angle's suffix is written once.
+TEST_F(ArchiveExport, SectionsNamedAsTheArchiveNamesThemComeBack) {
+    AddGroup("EA", kShapeEqualAngle, {{"75x75x6EA", {6.85, 0.87e-3, 0.46e-6, 0.46e-6, 0.01e-6, 200e9, 80e9, 0.075, 0.075, 0.006, 0.006}}});
+    Joint(0, 0, 0);
+    Joint(4, 0, 0);
+    Joint(4, 3, 0);
+    Joint(0, 3, 0);
+    Member(1, 2, {1, 1});
+    Member(2, 3, {2, 1});
+    Member(3, 4, {3, 1});
+    const auto props = Records(Export(model), "PROP");
+    ASSERT_EQ(props.size(), 3u);
+    EXPECT_EQ(props[1][4], "100X100X6.0SHS");
+    EXPECT_EQ(props[2][4], "75X75X6EA");
+
+    TBinaryDataFile file(path);
+    read.Initialise();
+    ASSERT_EQ(ImportArchive(file, read, sections), 1);
+    EXPECT_EQ(platform.ShownTexts(), std::vector<std::string>{});
+    ASSERT_EQ(read.Members.Count(), 3);
+    for (int m = 1; m <= 3; ++m) {
+        SCOPED_TRACE(m);
+        EXPECT_EQ(read.Members.At(m).Section.group, model.Members.At(m).Section.group);
+        EXPECT_EQ(read.Members.At(m).Section.section, model.Members.At(m).Section.section);
+    }
+}
+
 }  // namespace
 }  // namespace bw

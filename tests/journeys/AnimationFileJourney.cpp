@@ -11,7 +11,7 @@
 #include "graphics/ImageSurface.h"
 #include "resources/dialogs/DialogIds.h"
 #include "shell/ui/ModelView.h"
-#include "tests/journeys/Journey.h"
+#include "tests/journeys/PrintSteps.h"
 #include "tests/support/VideoProbe.h"
 
 namespace bw::journey {
@@ -19,7 +19,7 @@ namespace {
 
 constexpr int kPlotWindow = 5;
 
-class AnimationFileJourney : public Journey {
+class AnimationFileJourney : public PrintingJourney {
 protected:
     void SetUp() override {
         if (!test::HaveFfmpegTools()) GTEST_SKIP() << "ffprobe and ffmpeg are not installed";
@@ -105,6 +105,29 @@ TEST_F(AnimationFileJourney, TheGrowingDiagramOfThePlotWindowIsSavedAsMotionJpeg
     EXPECT_EQ(probe.rate, "10/1");
     EXPECT_EQ(probe.width, firstShown.width());
     EXPECT_EQ(probe.height, firstShown.height());
+}
+
+// A page of the Plot window printed before a film leaves the view fitted to the page
+// until the window draws again: the film after the print is the film before it, not
+// one drawn with the diagram height of the printed page.
+TEST_F(AnimationFileJourney, AFilmAfterAPrintedPageIsTheFilmBeforeIt) {
+    Menu({"Window", "5 Plot"});
+    auto& view = dynamic_cast<BWThreeDView&>(View(kPlotWindow));
+    const std::string before = File("cases-before.avi"), after = File("cases-after.avi");
+    const QImage shown = SaveFilm(view, dlg::Animate::LoadCases, before, true);
+    Menu({"File", "Print Window..."});
+    ASSERT_TRUE(PrintPreviewInto(File("plot.pdf")));
+    SaveFilm(view, dlg::Animate::LoadCases, after, true);
+
+    EXPECT_EQ(test::Probe(after).frames, 2) << "one frame for each of the two cases";
+    const TPixelImage first = test::DecodedFirstFrame(before, shown.width(), shown.height());
+    const TPixelImage again = test::DecodedFirstFrame(after, shown.width(), shown.height());
+    ASSERT_FALSE(first.IsEmpty());
+    ASSERT_FALSE(again.IsEmpty());
+    int differing = 0;
+    for (int y = 0; y < first.height; ++y)
+        for (int x = 0; x < first.width; ++x) differing += first.At(x, y) != again.At(x, y);
+    EXPECT_EQ(differing, 0) << "frame 1 after the print differs from frame 1 before it";
 }
 
 }  // namespace

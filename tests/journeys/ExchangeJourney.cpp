@@ -6,6 +6,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <ostream>
 #include <set>
@@ -127,6 +128,36 @@ TEST_F(Exchange, TheFrameComesBackFromItsDxfAndItsArchive) {
     Menu({"File", "Import", ItemOf(cmd::ImportArchive)});
     ASSERT_TRUE(WaitUntil([this] { return PendingWindows() == 0; }));
     EXPECT_EQ(Shown(), portal);
+}
+
+// A text model file in feet opened while the program shows metres: the Data window
+// heads its columns with the file's units, those its numbers are in.
+TEST_F(Exchange, ATextModelInFeetShowsItsUnitsInTheDataWindow) {
+    Start(ExamplesFolder() + "/portal.bwd");
+    const std::string text = File("feet.txt");
+    {
+        std::ofstream out(text, std::ios::binary);
+        out << "a beam in feet\r\nIMPERIAL\r\nJOINTS\r\n2\r\n1 0 0 0\r\n2 20 0 0\r\n"
+               "MEMBERS\r\n1\r\n1 1 2 0 0 0.0\r\nSECTIONS\r\n0\r\nRESTRAINTS\r\n0\r\n"
+               "SPRINGS\r\n0\r\nLOADS\r\n1\r\nLOAD CASE\r\nDead\r\nJOINT LOAD\r\n0\r\n"
+               "MEMBER LOAD\r\n0\r\nTHERMAL LOAD\r\n0\r\nEND\r\n";
+    }
+    ShowSheet(2, "Joints");
+    const auto headingOf = [this](const std::string& column) {
+        const auto rows = SheetTexts(2);
+        for (const std::string& heading : rows.front())
+            if (heading.rfind(column + "\n", 0) == 0) return heading.substr(column.size() + 1);
+        return std::string("no column ") + column;
+    };
+    ASSERT_EQ(headingOf("x"), "m");
+
+    WhenOpens([&](QWidget& d) { AnswerFileDialog(d, text); });
+    Menu({"File", "Import", ItemOf(cmd::ImportTextModel)});
+    ASSERT_TRUE(WaitUntil([this] { return PendingWindows() == 0; }));
+    const Frame beam = Shown();
+    EXPECT_EQ(beam.joints, (std::set<Point>{{0, 0, 0}, {20, 0, 0}}));
+    ShowSheet(2, "Joints");
+    EXPECT_EQ(headingOf("x"), "ft");
 }
 
 }  // namespace
