@@ -7,6 +7,7 @@
 #include "analysis/solver/EquationStructure.h"
 #include "core/containers/GatedStorage.h"
 #include "analysis/static/ActiveDof.h"
+#include "analysis/static/JointReactions.h"
 #include "mechanics/element/ModelMember.h"
 #include "analysis/static/ModelElements.h"
 #include "mechanics/element/ElementContext.h"
@@ -190,13 +191,11 @@ private:
             }
             if (!visit(e)) return false;
         }
-        for (const TJointSpring& s : model_.Springs) {
-            const int k = s.AbsDirection();
-            if (!s.Active || s.Joint < 1 || s.Joint > joints || k < 1 || k > 6) continue;
-            const int eq = dof_.equations[s.Joint - 1][k - 1];
-            if (eq <= 0) continue;
+        for (int s = 1; s <= model_.Springs.Count(); ++s) {
+            const int eq = JointSpringEquation(model_, dof_, s);
+            if (eq == 0) continue;
             e.equations.assign(1, eq);
-            jointValues[0] = s.Stiffness;
+            jointValues[0] = model_.Springs.At(s).Stiffness;
             e.k = {jointValues, 1};
             e.m = {};
             if (!visit(e)) return false;

@@ -11,6 +11,7 @@
 #include "core/containers/GatedStorage.h"
 #include "analysis/solver/SystemSolver.h"
 #include "analysis/static/ActiveDof.h"
+#include "analysis/static/JointReactions.h"
 #include "analysis/static/ModelElements.h"
 #include "core/numbers/NumberFormat.h"
 #include "core/strings/StringLists.h"
@@ -383,15 +384,14 @@ private:
             if (matrix_.Assemble(sp.equations, sp.k) != kSolverOk) return NotANumber();
             Scatter(sp.equations, sp.restrained, f, internal);
         }
-        for (const TJointSpring& s : model_.Springs) {
-            const int k = s.AbsDirection();
-            if (!s.Active || s.Joint < 1 || s.Joint > model_.Joints.Count() || k < 1 || k > 6) continue;
-            const int eq = dof_.equations[s.Joint - 1][k - 1];
-            if (eq <= 0) continue;
+        for (int i = 1; i <= model_.Springs.Count(); ++i) {
+            const int eq = JointSpringEquation(model_, dof_, i);
+            if (eq == 0) continue;
+            const double k = model_.Springs.At(i).Stiffness;
             const int one[1] = {eq};
-            const double stiffness[1] = {s.Stiffness};
+            const double stiffness[1] = {k};
             if (matrix_.Assemble(one, stiffness) != kSolverOk) return NotANumber();
-            internal[eq - 1] += s.Stiffness * u_[eq - 1];
+            internal[eq - 1] += k * u_[eq - 1];
         }
         for (int e = 0; e < n_; ++e) {
             residual_[e] = applied_[e] - internal[e];
@@ -503,31 +503,9 @@ private:
     }
 
     int Store(TResultSlot& slot) {
-        const int joints = model_.Joints.Count();
         KeepCurrent();
         for (std::size_t i = 0; i < current_->size(); ++i) slot.displacements[i] = static_cast<float>((*current_)[i]);
-        std::fill(slot.reactions.begin(), slot.reactions.end(), 0.0f);
-        std::vector<std::array<double, 6>> reaction(static_cast<std::size_t>(joints), std::array<double, 6>{});
-        std::vector<char> supported(static_cast<std::size_t>(joints), 0);
-        for (int r = 1; r <= nr_; ++r) {
-            const int j = dof_.restrainedJoint[r - 1];
-            reaction[j - 1][dof_.restrainedDirection[r - 1] - 1] = reactions_[r - 1];
-            supported[j - 1] = 1;
-        }
-        std::array<double, 6> totals{};
-        for (int j = 1; j <= joints; ++j) {
-            if (!supported[j - 1]) continue;
-            double* v = reaction[j - 1].data();
-            const TPoint3D angles = JointAxisAngles(model_, j);
-            VectorTransform3(angles, v);
-            VectorTransform3(angles, v + 3);
-            for (int k = 0; k < 6; ++k) {
-                if (!std::isfinite(v[k])) return NotANumber();
-                slot.reactions[6 * (j - 1) + k] = static_cast<float>(v[k]);
-                totals[k] += v[k];
-            }
-        }
-        for (int k = 0; k < 6; ++k) slot.reactionTotals[k] = static_cast<float>(totals[k]);
+        if (!StoreJointReactions(model_, dof_, reactions_.data(), u_.data(), slot)) return NotANumber();
         std::fill(slot.memberActions.begin(), slot.memberActions.end(), 0.0f);
         std::fill(slot.memberShapes.begin(), slot.memberShapes.end(), 0.0f);
         for (const TMemberDofs& md : members_) {

@@ -12,6 +12,7 @@
 #include "core/containers/GatedStorage.h"
 #include "analysis/solver/SystemSolver.h"
 #include "analysis/static/ActiveDof.h"
+#include "analysis/static/JointReactions.h"
 #include "mechanics/element/ModelMember.h"
 #include "analysis/static/ModelElements.h"
 #include "mechanics/element/ElementContext.h"
@@ -46,13 +47,6 @@ public:
 
     void ToGlobal(int joint, const double q[6], double u[6]) const { blocks_.ToGlobal(joint, q, u); }
     void LoadToDofs(int joint, const double p[6], double q[6]) const { blocks_.LoadToDofs(joint, p, q); }
-
-    // A reaction held in a joint's own axes turned into global axes.
-    void ReactionToGlobal(int joint, double v[6]) const {
-        const TPoint3D angles = JointAxisAngles(model_, joint);
-        VectorTransform3(angles, v);
-        VectorTransform3(angles, v + 3);
-    }
 
 private:
     const TFrameModel& model_;
@@ -166,13 +160,6 @@ private:
         return true;
     }
 
-    // The joint spring of record i as a one-equation element; 0 when it has none.
-    int SpringEquation(const TJointSpring& s) const {
-        const int k = s.AbsDirection();
-        if (!s.Active || s.Joint < 1 || s.Joint > model_.Joints.Count() || k < 1 || k > 6) return 0;
-        return dof_.equations[s.Joint - 1][k - 1];
-    }
-
     int Assemble() {
         TEquationStructure structure(n_);
         int code = kSolverOk;
@@ -200,11 +187,11 @@ private:
         if (!assembled && code == kSolverOk) return Fail(AnalysisCode::Cancelled);
         if (code == kSolverNonFinite) return Fail(AnalysisCode::NonFinite);
         if (code != kSolverOk) return OutOfMemory();
-        for (const TJointSpring& s : model_.Springs) {
-            const int eq = SpringEquation(s);
-            if (eq <= 0) continue;
+        for (int i = 1; i <= model_.Springs.Count(); ++i) {
+            const int eq = JointSpringEquation(model_, dof_, i);
+            if (eq == 0) continue;
             const int one[1] = {eq};
-            const double k[1] = {s.Stiffness};
+            const double k[1] = {model_.Springs.At(i).Stiffness};
             if (matrix_.Assemble(one, k) != kSolverOk) return Fail(AnalysisCode::NonFinite);
         }
         return AnalysisCode::Ok;
@@ -345,28 +332,9 @@ private:
                 space_.ToGlobal(j, q, g);
                 for (int k = 0; k < 6; ++k) slot.displacements[6 * (j - 1) + k] = static_cast<float>(g[k]);
             }
-            std::fill(slot.reactions.begin(), slot.reactions.end(), 0.0f);
-            std::vector<std::array<double, 6>> jointReaction(joints, std::array<double, 6>{});
-            std::vector<char> supported(joints, 0);
-            for (int r = 1; r <= nr_; ++r) {
-                const int j = dof_.restrainedJoint[r - 1];
-                const std::size_t at = static_cast<std::size_t>(c) * nr_ + r - 1;
-                jointReaction[j - 1][dof_.restrainedDirection[r - 1] - 1] = reactions[at] - held_[at];
-                supported[j - 1] = 1;
-            }
-            slot.reactionTotals.fill(0.0f);
-            std::array<double, 6> totals{};
-            for (int j = 1; j <= joints; ++j) {
-                if (!supported[j - 1]) continue;
-                double* v = jointReaction[j - 1].data();
-                space_.ReactionToGlobal(j, v);
-                for (int k = 0; k < 6; ++k) {
-                    if (!std::isfinite(v[k])) return Fail(AnalysisCode::NonFinite);
-                    slot.reactions[6 * (j - 1) + k] = static_cast<float>(v[k]);
-                    totals[k] += v[k];
-                }
-            }
-            for (int k = 0; k < 6; ++k) slot.reactionTotals[k] = static_cast<float>(totals[k]);
+            double* supportForces = reactions.data() + static_cast<std::size_t>(c) * nr_;
+            for (int r = 0; r < nr_; ++r) supportForces[r] -= held_[static_cast<std::size_t>(c) * nr_ + r];
+            if (!StoreJointReactions(model_, dof_, supportForces, u, slot)) return Fail(AnalysisCode::NonFinite);
             if (Cancelled()) return Fail(AnalysisCode::Cancelled);
         }
         if (int code = RecoverMembers(family); code != AnalysisCode::Ok) return code;

@@ -9,6 +9,7 @@
 #include "analysis/modal/ModalSystem.h"
 #include "results/ResultsStore.h"
 #include "analysis/static/ActiveDof.h"
+#include "analysis/static/JointReactions.h"
 #include "mechanics/element/ModelMember.h"
 #include "analysis/static/ModelElements.h"
 #include "results/ResultsFile.h"
@@ -438,28 +439,13 @@ private:
                 reactions_[e.restrained[row] - 1] += sum;
             }
         }
-        std::fill(slot_.reactions.begin(), slot_.reactions.end(), 0.0f);
-        std::vector<std::array<double, 6>> jointReaction(joints_, std::array<double, 6>{});
-        std::vector<char> supported(joints_, 0);
-        for (int r = 1; r <= nr_; ++r) {
-            const int j = dof_.restrainedJoint[r - 1];
-            jointReaction[j - 1][dof_.restrainedDirection[r - 1] - 1] = reactions_[r - 1] - held[r - 1];
-            supported[j - 1] = 1;
-        }
-        std::array<double, 6> totals{};
-        for (int j = 1; j <= joints_; ++j) {
-            if (!supported[j - 1]) continue;
-            double* rv = jointReaction[j - 1].data();
-            const TPoint3D angles = JointAxisAngles(model_, j);
-            VectorTransform3(angles, rv);
-            VectorTransform3(angles, rv + 3);
-            for (int k = 0; k < 6; ++k) {
-                if (!std::isfinite(rv[k])) return Fail(AnalysisCode::NonFinite);
-                slot_.reactions[6 * (j - 1) + k] = static_cast<float>(rv[k]);
-                totals[k] += rv[k];
-            }
-        }
-        for (int k = 0; k < 6; ++k) slot_.reactionTotals[k] = static_cast<float>(totals[k]);
+        for (int r = 0; r < nr_; ++r) reactions_[r] -= held[r];
+        // A joint spring's reaction is its stiffness's part of K u + C v: the Rayleigh
+        // damping's beta K damps the spring too.
+        springStretch_.resize(u.size());
+        for (std::size_t e = 0; e < u.size(); ++e) springStretch_[e] = u[e] + damping.beta * v[e];
+        if (!StoreJointReactions(model_, dof_, reactions_.data(), springStretch_.data(), slot_))
+            return Fail(AnalysisCode::NonFinite);
         if (int code = RecoverMembersIntoSlot(model_, sections_, ResultKey{2, 0, c}, globals_, slot_, abort_);
             code != AnalysisCode::Ok)
             return Fail(code);
@@ -489,6 +475,7 @@ private:
     TResultSlot slot_;
     std::vector<double> globals_;
     std::vector<double> reactions_;
+    std::vector<double> springStretch_;
 };
 
 }  // namespace

@@ -48,6 +48,30 @@ TEST_F(NewmarkSdof, StepLoadOscillatesBetweenZeroAndTwiceTheStaticDeflection) {
     for (int i = 0; i <= steps; i += 10) EXPECT_NEAR(rx[i], -stiffness * u[i], 1e-3 * F) << "increment " << i;
 }
 
+TEST_F(NewmarkSdof, AJointSpringBesideTheColumnIsASupportToo) {
+    // A spring as stiff as the column at its top: the period of 2k, and at every increment
+    // the spring holds -k_s u beside the base's -k u, together all the top does not carry
+    // on its mass.
+    const double springStiffness = stiffness;
+    ASSERT_TRUE(model.SetJointSpring(2, springStiffness, 1));
+    const double T = kTwoPi / std::sqrt((stiffness + springStiffness) / mass), dt = T / 50, F = 10e3;
+    const int steps = 100;
+    const int s = Series("Step", 2, dt, steps * dt, [&](double) { return F; });
+    const int c = ForceCase(dt, steps, s);
+    ASSERT_EQ(Solve(), AnalysisCode::Ok);
+
+    const std::vector<double> u = History(c, 2, 1);
+    const std::vector<double> base = History(c, 1, 1, true), top = History(c, 2, 1, true);
+    const std::vector<double> total = TotalHistory(c, 1);
+    const double uStatic = F / (stiffness + springStiffness);
+    EXPECT_TRUE(Near(*std::max_element(u.begin(), u.end()), 2 * uStatic, 0.01));
+    for (int i = 0; i <= steps; i += 10) {
+        EXPECT_NEAR(base[i], -stiffness * u[i], 1e-3 * F) << "increment " << i;
+        EXPECT_NEAR(top[i], -springStiffness * u[i], 1e-3 * F) << "increment " << i;
+        EXPECT_NEAR(total[i], base[i] + top[i], 1e-3 * F) << "increment " << i;
+    }
+}
+
 TEST_F(NewmarkSdof, DampedPeaksDecayByTheLogarithmicDecrement) {
     const double T = Period(), dt = T / 100, F = 10e3, zeta = 0.05;
     const int steps = 500;

@@ -537,6 +537,8 @@ TEST_F(NonlinearTest, PushedTieWithNothingElseLeavesItsJointFree) {
     EXPECT_TRUE(Near(NlDisplacement(pulled, 2, 1), 1000.0 / (ea / 2.0 + k), 1e-6));
     EXPECT_TRUE(Near(NlDisplacement(pushed, 2, 1), -1000.0 / k, 1e-6));
     EXPECT_TRUE(Near(NlReaction(pushed, 1, 1), 0.0, 1e-6, 1e-3));
+    EXPECT_TRUE(Near(NlReaction(pushed, 2, 1), 1000.0, 1e-6));
+    EXPECT_TRUE(Near(NlSlot(pushed).reactionTotals[0], 1000.0, 1e-6));
     for (int a = 1; a <= 12; ++a) EXPECT_EQ(NlAction(pushed, tie, a), 0.0);
 }
 

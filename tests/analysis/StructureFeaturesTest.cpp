@@ -42,8 +42,11 @@ TEST_F(StructureFeatures, JointSpringWorksBesideTheMember) {
     ASSERT_TRUE(model.SetJointSpring(tip, k, kY));
     ASSERT_EQ(Analyse(), AnalysisCode::Ok) << run.message;
     EXPECT_TRUE(Near(Displacement(1, tip, kY), -kP / (k + 3 * EI() / (L * L * L))));
-    // The spring takes its share; the support only the rest.
+    // The spring takes its share; the support only the rest. The spring is a support too:
+    // its share is the tip's reaction, and the total carries the whole load.
     EXPECT_TRUE(Near(Reaction(1, 1, kY), kP * (3 * EI() / (L * L * L)) / (k + 3 * EI() / (L * L * L))));
+    EXPECT_TRUE(Near(Reaction(1, tip, kY), kP * k / (k + 3 * EI() / (L * L * L))));
+    EXPECT_TRUE(Near(Slot(1).reactionTotals[kY - 1], kP));
 }
 
 TEST_F(StructureFeatures, PrescribedSupportDisplacementOfAFixedEndedBeam) {
@@ -225,8 +228,11 @@ TEST_F(StructureFeatures, SpringOfAJointWithItsOwnAxesActsAlongThem) {
     const double u = kP * co / (k + ea * co * co + bending * si * si);
     EXPECT_TRUE(Near(Displacement(c, b, kX), u * co));
     EXPECT_TRUE(Near(Displacement(c, b, kY), u * si));
-    // What the spring does not take, the support across the joint's axis and the fixed end do.
-    EXPECT_TRUE(Near(Reaction(c, a, kX) + Reaction(c, b, kX), -kP + k * u * co, 1e-5, 1e-6 * kP));
+    // The spring holds k u along the joint's axis, in global axes at joint b's reaction
+    // beside the support across that axis; with the fixed end they hold the whole load.
+    EXPECT_TRUE(Near(Reaction(c, b, kX) * co + Reaction(c, b, kY) * si, -k * u));
+    EXPECT_TRUE(Near(Reaction(c, a, kX) + Reaction(c, b, kX), -kP, 1e-5, 1e-6 * kP));
+    EXPECT_TRUE(Near(Reaction(c, a, kY) + Reaction(c, b, kY), 0.0, 1e-5, 1e-6 * kP));
 }
 
 TEST_F(StructureFeatures, ThermalLoadBendsAndStretchesAFreeMember) {
