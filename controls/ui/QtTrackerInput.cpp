@@ -30,6 +30,7 @@ bool TQtTrackerInput::Capture(TDrawTarget& target) {
     if (!window || !window->isVisible() || QWidget::mouseGrabber() || window_) return false;
     context_ = context;
     window_ = window;
+    origin_ = window->mapToGlobal(QPointF(0, 0));
     queue_.clear();
     window->grabMouse();
     QCoreApplication::instance()->installEventFilter(this);
@@ -108,7 +109,7 @@ bool TQtTrackerInput::eventFilter(QObject* watched, QEvent* event) {
             // window before that are not the gesture's.
             if (watched != window_.data()) return false;
             const auto* mouse = static_cast<QMouseEvent*>(event);
-            const QPointF at = mouse->position();
+            const QPointF at = mouse->globalPosition() - origin_;
             if (event->type() == QEvent::MouseMove) Push(Kind::MouseMove, at);
             else if (mouse->button() == Qt::LeftButton)
                 Push(event->type() == QEvent::MouseButtonPress ? Kind::LeftDown

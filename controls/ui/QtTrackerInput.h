@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QObject>
+#include <QPointF>
 #include <QPointer>
 #include <QTimer>
 #include <deque>
@@ -41,6 +42,10 @@ private:
 
     TDrawContext* context_ = nullptr;
     QPointer<TDrawWidget> window_;
+    // Where the window's corner was on the screen when the gesture began: the mouse is
+    // measured from there, so that a window moved under a mouse held still (a bar shown
+    // or hidden as the press made the window active) moves no point of the gesture.
+    QPointF origin_;
     QTimer timer_;
     QElapsedTimer clock_;
     QEventLoop* loop_ = nullptr;

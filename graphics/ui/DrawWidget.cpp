@@ -40,6 +40,10 @@ TIntRect TDrawWidget::ClientRect() const {
 }
 
 void TDrawWidget::MakeSurface() {
+    // A surface that a gesture or a drawing paints on stays until the drawing ends: the
+    // window may be tiled anew meanwhile (a bar shown or hidden), and the next paint
+    // makes the new one.
+    if (context_.IsDrawing()) return;
     // A new size, or a screen of another resolution, makes a new surface.
     const QSize size = DeviceSize();
     if (surface_.size() == size && std::abs(surface_.devicePixelRatio() - PixelRatio()) < 1e-9) return;

@@ -182,6 +182,8 @@ double EvaluateDeflectionLimit(const TDeflectionLimit& limit, double length) {
     // A text with more after the expression ("L/250x") is no limit rather than L/250.
     double value = 0.0;
     if (!TryEvaluateWholeExpression(limit.Expression, value)) return std::nan("");
+    // Nor is a text that divides by zero ("L/0"): it allows no number of millimetres.
+    if (!std::isfinite(value)) return std::nan("");
     return DeflectionFromUser(value);
 }
 

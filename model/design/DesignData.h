@@ -49,7 +49,8 @@ struct TDeflectionLimit {
 
 // What the limit allows entry position k to deflect (k < 1: L = 1 m), in metres: its text
 // evaluated with L, the entry's length, in the deflection display unit. NaN when the text
-// does not evaluate as a whole; the value as it comes otherwise, 0 or less included.
+// does not evaluate as a whole or gives no finite number; the value as it comes otherwise,
+// 0 or less included.
 double EvaluateDeflectionLimit(const TDeflectionLimit& limit, const TFrameModel& model, int k);
 // The same for an entry of the length given.
 double EvaluateDeflectionLimit(const TDeflectionLimit& limit, double length);

@@ -1,8 +1,8 @@
 // The Check command as a user meets it: refused before an analysis, then on the analysed
 // portal under AS4100 as a braced frame, the Check dialog filled by its controls, the
 // calculation log in the Report window and the shear utilisations on the Result window's
-// Design Efficiency sheet, worked by hand; and Escape in the progress window stopping a
-// run part way.
+// Design Efficiency sheet, worked by hand; a member clicked after reading the log; and
+// Escape in the progress window stopping a run part way.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QListWidget>
@@ -11,12 +11,16 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <cmath>
+#include <vector>
 #include <QTest>
 
 #include "core/settings/Settings.h"
+#include "core/geometry/Vector3D.h"
 #include "design/DesignCode.h"
+#include "dialogs/EditSelection.h"
 #include "model/design/DesignEntries.h"
 #include "model/records/FrameModel.h"
+#include "model/records/ModelSelection.h"
 #include "resources/dialogs/DialogIds.h"
 #include "document/ModelDocument.h"
 #include "shell/ui/Application.h"
@@ -139,6 +143,48 @@ TEST_F(CheckJourney, TheDialogsChoicesRunTheCheckIntoTheLogAndTheEfficiencySheet
     ExpectHandWorkedRatios(1.0);
     EXPECT_TRUE(Document().UndoStack().UndoMenuText().find("Check") == std::string::npos)
         << "a check is no edit to undo";
+}
+
+// Back from reading the log, a click on a beam member in the Frame window selects it and
+// nothing more: the Report window's format bar goes as the press makes the Frame window
+// active, and the windows are tiled anew under the mouse, which the hand holds still,
+// while the press's gesture runs (they once crashed the program or dragged the frame).
+TEST_F(CheckJourney, AClickOnAMemberAfterReadingTheLogMovesNothing) {
+    AnalysedBracedPortal();
+    // On a small screen the format bar takes a row of its own.
+    Main().resize(1024, 768);
+    Settle();
+    WhenOpens([this](QWidget& d) { FillCheckDialog(d); });
+    Menu({"Design", "Check..."});
+    ASSERT_TRUE(WaitUntil([this] { return PendingWindows() == 0 && QApplication::activeModalWidget() == nullptr; }));
+    Menu({"Window", "7 Report"});
+    Settle(100);
+    int beam = 0;
+    for (int m = 1; m <= Model().Members.Count() && beam == 0; ++m) {
+        const auto& ends = Model().Members.At(m).EndJoints;
+        if (Model().Joints.At(ends[0]).Position.y == portal.height && Model().Joints.At(ends[1]).Position.y == portal.height)
+            beam = m;
+    }
+    ASSERT_NE(beam, 0) << "the portal has a beam";
+    std::vector<TPoint3D> before;
+    for (const TJoint& j : Model().Joints) before.push_back(j.Position);
+    const auto& ends = Model().Members.At(beam).EndJoints;
+    const TPoint3D a = Model().Joints.At(ends[0]).Position, b = Model().Joints.At(ends[1]).Position;
+    const QPoint middle = OnScreen(kFrameSet, {(a.x + b.x) / 2, (a.y + b.y) / 2, (a.z + b.z) / 2});
+    Hover(View(kFrameSet), middle);
+    // A hand's click: the button stays down a tenth of a second.
+    Hold(View(kFrameSet), middle, 100);
+    Settle(100);
+
+    for (int j = 1; j <= Model().Joints.Count(); ++j) {
+        const TPoint3D& p = Model().Joints.At(j).Position;
+        const TPoint3D& q = before[static_cast<std::size_t>(j - 1)];
+        EXPECT_TRUE(p.x == q.x && p.y == q.y && p.z == q.z) << "joint " << j << " moved";
+    }
+    EXPECT_TRUE(TModelSelection(Model()).IsMemberInSet(beam, kFrameSet)) << "the member clicked is selected";
+    EXPECT_EQ(Document().UndoStack().UndoMenuText().find("Drag"), std::string::npos)
+        << Document().UndoStack().UndoMenuText();
+    EXPECT_TRUE(Checked(1)) << "the check's results stay";
 }
 
 // A combination of the roof case, analysed, saved, closed and opened again, checks without a

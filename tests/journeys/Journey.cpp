@@ -461,16 +461,19 @@ void Journey::PressMoveRelease(QWidget& widget, QPoint from, const std::vector<Q
                                Qt::KeyboardModifiers modifiers, int holdMs) {
     QPointer<QWidget> target(&widget);
     auto released = std::make_shared<bool>(false);
+    // The hand moves the mouse over the screen: a window that moves under it meanwhile
+    // (bars shown or hidden by the press) does not take the mouse along.
+    const auto onScreen = [&widget](QPoint p) { return widget.mapToGlobal(p); };
     int due = 0;
     for (const QPoint& p : path) {
         due += kDragStepMs;
-        QTimer::singleShot(due, [target, p] {
-            if (target) QTest::mouseMove(target, p);
+        QTimer::singleShot(due, [target, at = onScreen(p)] {
+            if (target) QTest::mouseMove(target, target->mapFromGlobal(at));
         });
     }
-    const QPoint to = path.empty() ? from : path.back();
+    const QPoint to = onScreen(path.empty() ? from : path.back());
     QTimer::singleShot(due + holdMs, [target, released, button, modifiers, to] {
-        if (target) QTest::mouseRelease(target, button, modifiers, to);
+        if (target) QTest::mouseRelease(target, button, modifiers, target->mapFromGlobal(to));
         *released = true;
     });
     QTest::mousePress(&widget, button, modifiers, from);

@@ -408,11 +408,11 @@ TEST_F(DesignRecordFile, DeflectionLimitsAreExpressionsOfTheEntryLength) {
     // Without an entry L is one metre in the display unit.
     EXPECT_NEAR(r.DeflectionLimits.LimitValue(1, model, 0), 0.004, 1e-12);
     const std::string refused = "Cannot evaluate that expression for the deflection limit";
-    for (const char* text : {"L/", "0*L", "-L/250"}) {
+    for (const char* text : {"L/", "0*L", "-L/250", "L/0"}) {
         r.DeflectionLimits.SetExpression(1, text);
         EXPECT_EQ(r.DeflectionLimits.CheckExpression(1, model, 3), 0) << text;
     }
-    EXPECT_EQ(platform.ShownTexts(), (std::vector<std::string>{refused, refused, refused}));
+    EXPECT_EQ(platform.ShownTexts(), (std::vector<std::string>{refused, refused, refused, refused}));
     EXPECT_EQ(r.DeflectionLimits.SetAxis(1, 2), 0);
     EXPECT_EQ(r.DeflectionLimits.At(1).Axis, 0);
     EXPECT_EQ(r.DeflectionLimits.SetAxis(1, 1), 1);

@@ -76,7 +76,7 @@ TEST_F(AS4100CombinedDriverTest, EveryKindIsCheckedAndRecorded) {
 // A deflection limit that gives no allowed deflection fails the entry, never passes.
 TEST_F(AS4100CombinedDriverTest, ABadDeflectionLimitFails) {
     settings.Kinds = 1u << 17;
-    for (const char* text : {"L/250x", "0*L"}) {
+    for (const char* text : {"L/250x", "0*L", "L/0"}) {
         Record()->DeflectionLimits.SetExpression(1, text);
         Record()->Efficiency = {};
         Record()->CheckFailed = 0;
