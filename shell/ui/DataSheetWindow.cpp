@@ -26,7 +26,7 @@ TDataSheetWindowView::TDataSheetWindowView(const std::string& section, TModelDoc
     context_.SetFrameClipping(FrameWindowClipping);
     document_.Subscribe(*this);
     AddTabCommands(DataTabCommands());
-    AddCommands(FillTable());
+    AddCommands(BulkEditTable());
 }
 
 TDataSheetWindowView::~TDataSheetWindowView() { document_.Unsubscribe(*this); }
@@ -134,19 +134,24 @@ bool TDataSheetWindowView::TakesLoadCase() const {
     return tab >= 1 && tab <= static_cast<int>(entries.size()) && entries[static_cast<size_t>(tab - 1)].TakesLoadCase;
 }
 
-void TDataSheetWindowView::FillCurrentSheet(TFillDirection direction) {
+void TDataSheetWindowView::EditCurrentSheet(TTextId step, const std::function<void(TTabGridLeaf&)>& edit) {
     TTabGridLeaf* view = Sheets().CurrentView();
     if (!view) return;
-    // Every cell stored joins this one step; a fill that changed nothing leaves none.
+    // Every cell stored joins this one step; an edit that changed nothing leaves none.
     const int changedBefore = context_.ChangedEdits();
-    TModelDocument::TEditStep step(document_, texts::General::Duplicate);
-    view->Grid().Commands().FillSelection(direction);
-    if (context_.ChangedEdits() == changedBefore) step.Cancel(false);
+    TModelDocument::TEditStep editStep(document_, step);
+    edit(*view);
+    if (context_.ChangedEdits() == changedBefore) editStep.Cancel(false);
 }
 
-TCommandTable TDataSheetWindowView::FillTable() {
-    // The grid's own Fill items (its right-button menu) fill as the window's commands do,
-    // so that a fill is one step however it was chosen.
+void TDataSheetWindowView::FillCurrentSheet(TFillDirection direction) {
+    EditCurrentSheet(texts::General::Duplicate,
+                     [direction](TTabGridLeaf& view) { view.Grid().Commands().FillSelection(direction); });
+}
+
+TCommandTable TDataSheetWindowView::BulkEditTable() {
+    // The grid's own Fill and Paste items (its right-button menu) run as the window's
+    // commands do, so that each is one step however it was chosen.
     struct TFill {
         int command;
         TFillDirection direction;
@@ -156,6 +161,15 @@ TCommandTable TDataSheetWindowView::FillTable() {
                                 {cmd::GridFillDown, TFillDirection::Down},
                                 {cmd::GridFillRight, TFillDirection::Right}};
     TCommandTable rows;
+    // A paste is one step too, however many cells it writes: the history keeps few steps.
+    rows.push_back({cmd::EditPaste,
+                    [this] {
+                        EditCurrentSheet(texts::GridEditSteps::Paste,
+                                         [](TTabGridLeaf& view) { view.Commands().Execute(cmd::EditPaste); });
+                    },
+                    [this](TCommandUI& ui) {
+                        if (!Sheets().UpdateSheetCommand(cmd::EditPaste, ui)) ui.Enable(false);
+                    }});
     for (const TFill& fill : kFills)
         rows.push_back({fill.command, [this, direction = fill.direction] { FillCurrentSheet(direction); },
                         [this, direction = fill.direction](TCommandUI& ui) {

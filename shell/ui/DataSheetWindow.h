@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "mechanics/results/ResultKey.h"
+#include "resources/TextId.h"
 #include "document/ModelDocument.h"
 #include "tables/data/SheetEditDocument.h"
 #include "shell/ui/SheetWindowView.h"
@@ -62,10 +63,12 @@ private:
     // Sheet `index` (from 0) reads its rows again, after what it derives is renewed.
     void RefreshSheet(size_t index);
     bool HasSheet(int tab) const;
-    // The fill of the current sheet as one step, dropped when no cell changed.
+    // An edit of the current sheet's grid as one step named `step`, dropped when no cell
+    // changed.
+    void EditCurrentSheet(TTextId step, const std::function<void(TTabGridLeaf&)>& edit);
     void FillCurrentSheet(TFillDirection direction);
-    // Fill from Top Row and Fill from Left Column.
-    TCommandTable FillTable();
+    // Fill from Top Row and Fill from Left Column, the grid's Fill items and Paste.
+    TCommandTable BulkEditTable();
 
     TModelDocument& document_;
     TSheetEditDocument context_;

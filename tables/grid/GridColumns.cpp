@@ -112,14 +112,16 @@ void TGridColumns::SetGridColumnWidth(int gridColumn, int width) {
 }
 
 void TGridColumns::ApplyColumnWidths(const TColumnWidths& widths) {
-    bool any = false;
+    int leftmost = 0;
     for (const auto& [gridColumn, width] : widths) {
         if (gridColumn < 1 || gridColumn > data_.ColumnCount() || width < kMinColumnWidth) continue;
         StoreGridColumnWidth(gridColumn, width);
-        repaints_.RedrawGridColumn(gridColumn);
-        any = true;
+        if (leftmost == 0 || gridColumn < leftmost) leftmost = gridColumn;
     }
-    if (any) RefitHeaderRow();
+    if (leftmost == 0) return;
+    // Every column right of a new width moves with it.
+    repaints_.Redraw(TGridRange::Columns(leftmost, data_.ColumnCount()));
+    RefitHeaderRow();
 }
 
 void TGridColumns::SetColumnTexts(int definition, const std::string& title, const std::string& second,

@@ -208,7 +208,10 @@ void TBrowserGridWidget::InvalidateCells(int top, int left, int bottom, int righ
     right = std::min(right, metrics_.ColumnCount());
     if (top > bottom || left > right) return;
     // Headers stay in place, so a range from a header spans it and the scrolled cells.
-    const QRect area = CellRect(top, left).united(CellRect(bottom, right)).intersected(viewport()->rect());
+    QRect area = CellRect(top, left).united(CellRect(bottom, right));
+    // The space right of the last column changes with the columns' widths.
+    if (right == metrics_.ColumnCount()) area.setRight(viewport()->width());
+    area = area.intersected(viewport()->rect());
     if (!area.isEmpty()) viewport()->update(area);
 }
 

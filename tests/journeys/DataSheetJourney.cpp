@@ -351,5 +351,42 @@ TEST_F(DataSheetJourney, AFillFromTheMenusIsOneStepThatUndoTakesBackFromTheFrame
     EXPECT_DOUBLE_EQ(std::stod(CellText(rows, kX)), xs[rows - 1]);
 }
 
+// A block pasted from a spreadsheet's text writes many cells, more than the history keeps
+// steps; it is one step "Paste" all the same, which Edit > Undo takes back whole.
+TEST_F(DataSheetJourney, APasteOfManyCellsIsOneStepThatUndoTakesBackWhole) {
+    Start(ExamplesFolder() + "/building.bwd");
+    Menu({"Window", "Editing Layout"});
+    Menu({"Window", "2 Data"});
+    ShowTab("Joints");
+    constexpr int kPasted = 12;
+    ASSERT_GE(Grid().Core().GetRowCount(), kPasted);
+    std::vector<TPoint3D> before;
+    QString block;
+    for (int j = 1; j <= kPasted; ++j) {
+        before.push_back(Joint(j));
+        block += QStringLiteral("%1\t%2\n").arg(0.25 * j).arg(0.5 * j);
+    }
+    QGuiApplication::clipboard()->setText(block);
+    const std::string lastYText = CellText(kPasted, kY);
+
+    Click(Cells(), CellCentre(1, kX));
+    Key(Qt::Key_V, Qt::ControlModifier);
+    for (int j = 1; j <= kPasted; ++j) {
+        EXPECT_DOUBLE_EQ(Joint(j).x, 0.25 * j) << j;
+        EXPECT_DOUBLE_EQ(Joint(j).y, 0.5 * j) << j;
+    }
+    const TModelUndoStack& history = Document().UndoStack();
+    EXPECT_TRUE(history.Pending());
+    EXPECT_EQ(history.PendingDescription(), "Paste");
+
+    Menu({"Edit", "Undo (Paste)"});
+    for (int j = 1; j <= kPasted; ++j) {
+        EXPECT_DOUBLE_EQ(Joint(j).x, before[j - 1].x) << j;
+        EXPECT_DOUBLE_EQ(Joint(j).y, before[j - 1].y) << j;
+    }
+    Settle();
+    EXPECT_EQ(CellText(kPasted, kY), lastYText);
+}
+
 }  // namespace
 }  // namespace bw::journey

@@ -199,6 +199,31 @@ TEST(GridColumns, WidthsBelowTenAreIgnoredAndHiddenColumnsLeaveTheGrid) {
     EXPECT_EQ(f.grid.GetColCount(), 3);
 }
 
+// A new width moves every column right of it, so they are all drawn again; the cells left
+// of it stay as they are (the header row is fitted to the new widths).
+TEST(GridColumns, ANewWidthRedrawsItsColumnAndEveryColumnRightOfIt) {
+    GridFixture f(3, 4);
+    const auto coversColumns = [&f](int left, int right) {
+        if (f.repaint.all > 0) return true;
+        for (const auto& r : f.repaint.cells)
+            if (r.Top == 0 && r.Bottom == 3 && r.Left <= left && r.Right >= right) return true;
+        return false;
+    };
+    const auto cellsLeftOf = [&f](int column) {
+        for (const auto& r : f.repaint.cells)
+            if (r.Bottom > 0 && r.Left < column) return true;
+        return f.repaint.all > 0;
+    };
+    f.repaint = {};
+    f.grid.Columns().SetGridColumnWidth(2, 150);
+    EXPECT_TRUE(coversColumns(2, 4));
+    EXPECT_FALSE(cellsLeftOf(2));
+    f.repaint = {};
+    f.grid.Columns().ApplyColumnWidths({{4, 60}, {3, 90}});
+    EXPECT_TRUE(coversColumns(3, 4));
+    EXPECT_FALSE(cellsLeftOf(3));
+}
+
 TEST(GridColumns, ACopyOfItselfCausesNoRedraw) {
     GridFixture f(2, 2);
     TColumnInfo info;

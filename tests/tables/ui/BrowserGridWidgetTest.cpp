@@ -7,6 +7,8 @@
 #include <QHelpEvent>
 #include <QToolTip>
 #include <QLineEdit>
+#include <QPaintEvent>
+#include <QRegion>
 
 #include "tables/ui/GridPainter.h"
 #include "tests/tables/ui/SheetFixture.h"
@@ -113,6 +115,38 @@ TEST(GridWidgetMouse, DraggingAHeaderEdgeStoresTheWidthAndDoubleClickingItFitsTh
     const int fitted = sheet.Grid().Columns().GetColumnWidth(2, false);
     EXPECT_GT(fitted, sheet.Grid().Columns().AutoColumnWidth(2, true));
     EXPECT_LT(fitted, sheet.Grid().Columns().AutoColumnWidth(2, true) + 20);
+}
+
+// Records the parts of a widget that were painted.
+class PaintedRegion : public QObject {
+public:
+    explicit PaintedRegion(QWidget* widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+    QRegion painted;
+};
+
+// A wider column pushes the columns right of it along: their cells are painted again at
+// their new places, not left under the headings they stood under before.
+TEST(GridWidgetMouse, DraggingAHeaderEdgeRepaintsTheCellsItMoves) {
+    SheetFixture sheet;
+    QApplication::processEvents();
+    const QRect header = sheet.Widget().CellRect(0, 2);
+    const QPoint edge(header.right() + 1, header.center().y());
+    PaintedRegion region(sheet.Viewport());
+    QTest::mousePress(sheet.Viewport(), Qt::LeftButton, {}, edge);
+    QTest::mouseMove(sheet.Viewport(), edge + QPoint(40, 0));
+    QTest::mouseRelease(sheet.Viewport(), Qt::LeftButton, {}, edge + QPoint(40, 0));
+    QApplication::processEvents();
+    for (int row = 1; row <= sheet.Grid().GetRowCount(); ++row)
+        for (int column = 2; column <= 4; ++column)
+            EXPECT_TRUE(region.painted.contains(sheet.Centre(row, column))) << row << ", " << column;
+    const QRect last = sheet.Widget().CellRect(1, 4);
+    EXPECT_TRUE(region.painted.contains(QPoint(last.right() + 5, last.center().y())))
+        << "the space the last column moved out of";
+    EXPECT_FALSE(region.painted.contains(sheet.Centre(1, 1))) << "the column left of the edge stays";
 }
 
 TEST(GridWidgetEditing, ATypedEditIsStoredThroughTheGridAndEscapeStoresNothing) {
