@@ -193,6 +193,9 @@ int TSceneRenderer::AddFaceLine(int n, int face, int colourIndex, const TPoint3D
 }
 
 void TSceneRenderer::DrawScene(TViewState& view, TDrawTarget& target, bool skipFaces, const TIntRect& legendRect) {
+    // The window's axes, captions and labels drawn after the scene take the context's
+    // colours as they were, not the last face's.
+    const TDrawSnapshotScope saved(target);
     if (!skipFaces) {
         TViewTransform& transform = view.Transform();
         const TIntRect viewport = transform.Viewport();

@@ -1,7 +1,8 @@
 // The Plot window's members rendered as solids, reached as a user reaches them: an
 // analysis, the Plot window in 3D with its moment diagram from the right-button menu,
 // then View > Render... with Render Members and shading on. The moment diagram stays
-// over the members' lines; the deflected shape is drawn as solids.
+// over the members' lines; the deflected shape is drawn as solids, and what is drawn after
+// them keeps its own colours.
 #include <QAbstractButton>
 #include <QColor>
 #include <QImage>
@@ -85,6 +86,14 @@ TEST_F(PlotRenderJourney, TheDeflectedShapeIsRenderedAsSolidsAndTheMomentPlotSta
         ShownDiagramTable(Windows().PlotState(), document.Model(), document.Results(), document.ShownKey());
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->Picture(kDeflectionDiagram, k3DView), nullptr) << "the deflected shape was drawn over the solids";
+
+    // Back to the moments: the caption along the bottom is drawn in its own colour, not
+    // in the last solid face's.
+    ContextMenu(plot, {plot.width() / 2, plot.height() / 2}, {"Actions", "Moment Mz'"});
+    ASSERT_EQ(Windows().PlotState().ShownDiagramKind, 1);
+    const QImage after = Shot(plot, "plot-render-moments-again");
+    const QImage caption = after.copy(0, after.height() - 40, after.width(), 40);
+    EXPECT_LT(OfHue(caption, solid), 10) << "the caption took the colour of the solids";
 }
 
 }  // namespace

@@ -224,6 +224,30 @@ TEST_F(SceneTest, FaceColoursAndHiddenEdges) {
     }
 }
 
+// What the window draws after the scene (axes, captions, tension letters) takes the
+// context's colours and pen as they were, not those of the last face or legend row.
+TEST_F(SceneTest, DrawingTheSceneLeavesTheContextsColoursAndPen) {
+    const TColour text{0x1000, 0x2000, 0x3000, 0}, back{0xF000, 0xE000, 0xD000, 0};
+    recorder.SetTextColour(text);
+    recorder.SetBackColour(back);
+    recorder.SetPenWidth(2);
+    const TColour shownText = recorder.GetTextColour(), shownBack = recorder.GetBackColour();
+    for (const bool legend : {true, false}) {
+        SCOPED_TRACE(legend ? "with the legend" : "faces only");
+        if (!legend) platform.keys.Press(plat::Key::Shift);
+        BuildSquares({0, 10});
+        renderer.SetFaceValue(1, 1.0);
+        renderer.SetFaceValue(2, -1.0);
+        recorder.ops.clear();
+        Draw();
+        ASSERT_EQ(Ops(TDrawOp::Kind::OutlinePolygon).size(), 2u);
+        EXPECT_NE(Ops(TDrawOp::Kind::OutlinePolygon).back()->colours.foreground, shownText);
+        EXPECT_EQ(recorder.GetTextColour(), shownText);
+        EXPECT_EQ(recorder.GetBackColour(), shownBack);
+        EXPECT_EQ(recorder.GetPenWidth(), 2);
+    }
+}
+
 TEST_F(SceneTest, DrawingOnADeeperDeviceThanBuiltForTakesTheLargerRamp) {
     ASSERT_EQ(renderer.Build(SceneOf(kSceneTwoColours, 4, 1), nullptr, nullptr), 1);
     EXPECT_EQ(renderer.ColourCount(), 16);
