@@ -89,6 +89,8 @@ std::string FirstChars(const std::string& text, int n) {
 
 bool IsModelFileType(TTypeCode code) { return code == MakeTypeCode("BW3D") || code == MakeTypeCode("DARA"); }
 
+bool IsLibraryFileType(TTypeCode code) { return code == MakeTypeCode("CMEM") || code == MakeTypeCode("BWLL"); }
+
 const TFileKindRow& FileKindRow(int row) {
     return row >= 0 && row < FileKind::RowCount ? kFileKinds[row] : kFileKinds[0];
 }

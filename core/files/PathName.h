@@ -17,6 +17,8 @@ constexpr TTypeCode MakeTypeCode(const char (&code)[5]) {
 constexpr TTypeCode kUnknownTypeCode = MakeTypeCode("????");
 // The kinds that go on the recent-file list when opened or saved: models and calculations.
 bool IsModelFileType(TTypeCode code);
+// The section and load libraries: a start-up file of these kinds is opened as the library.
+bool IsLibraryFileType(TTypeCode code);
 
 struct TFileKindRow {
     TTypeCode typeCode;

@@ -21,9 +21,24 @@ constexpr int kLongestName = 31;
 // Shape picture k is entry k + 11 of the symbol list; the thirteenth is the question mark.
 constexpr int kFirstShapePicture = 12;
 constexpr int kNoOwnShapeButton = TSectionShapeButtons::kCount;
+// What counts as practically zero, in millimetre units (mm, mm^2, mm^3, mm^4, MPa, kg/m).
 constexpr double kPositive = 1e-7;
 constexpr double kStiffnessPositive = 1e-6;
 constexpr double kShearAreaGiven = 1e-6;
+
+// The SI value of property p's millimetre unit: a value passes when it is above the tolerance
+// in its own unit or in that one, so that a group held in metres refuses only what is
+// practically zero too (a J of 1.6e-7 m^4 is a 310UB's).
+double MillimetreUnit(int p) {
+    switch (p) {
+    case kPropA: case kPropAsx: case kPropAsy: return 1e-6;
+    case kPropIx: case kPropIy: case kPropJ: return 1e-12;
+    case kPropE: case kPropG: return 1e6;
+    case kPropD: case kPropB: case kPropTf: case kPropTw: return 1e-3;
+    case kPropZxt: case kPropZxb: case kPropZyl: case kPropZyr: return 1e-9;
+    default: return 1.0;
+    }
+}
 
 // The name's first 31 characters.
 std::string CutName(const std::string& name) {
@@ -58,21 +73,24 @@ bool AskAnyway(TTextId question, const std::string& field) {
     return MessageByIdWithArgs(question, field, {}, {}, {}, MB_YESNO, MB_ICONEXCLAMATION) == IDYES;
 }
 
-// One property's test: true when the value passes or the user lets it pass.
-bool PropertyPasses(int p, double v, const std::string& field, int shape) {
+// One property's test of value v held in a unit of SI value `factor`: true when the value
+// passes or the user lets it pass.
+bool PropertyPasses(int p, double v, double factor, const std::string& field, int shape) {
+    const double inMillimetres = v * factor / MillimetreUnit(p);
+    const auto above = [&](double tolerance) { return v > tolerance || inMillimetres > tolerance; };
     switch (p) {
     case kPropMass: case kPropD: case kPropB: case kPropZxt: case kPropZxb: case kPropZyl: case kPropZyr:
-        return v > kPositive || AskAnyway(texts::SectionValueChecks::AskNotPositive, field);
+        return above(kPositive) || AskAnyway(texts::SectionValueChecks::AskNotPositive, field);
     case kPropA: case kPropIx: case kPropIy: case kPropJ: case kPropE: case kPropG:
-        if (v > kStiffnessPositive) return true;
+        if (above(kStiffnessPositive)) return true;
         MessageByIdWithArgs(texts::SectionValueChecks::MustBePositive, field, {}, {}, {}, MB_OK, MB_ICONHAND);
         return false;
     case kPropTf: case kPropTw:
         // Solid bars have no flange or web of their own.
-        return shape == kShapeRoundBar || shape == kShapeFlatBar || v > kPositive ||
+        return shape == kShapeRoundBar || shape == kShapeFlatBar || above(kPositive) ||
                AskAnyway(texts::SectionValueChecks::AskNotPositive, field);
     case kPropAsx: case kPropAsy:
-        return v > kShearAreaGiven || AskAnyway(texts::SectionValueChecks::AskShearArea, field);
+        return above(kShearAreaGiven) || AskAnyway(texts::SectionValueChecks::AskShearArea, field);
     default:
         return true;
     }
@@ -109,7 +127,7 @@ bool CheckNewSectionValues(const TSectionLibrary& library, const std::vector<flo
     for (int p = 1; p <= kStandardPropertyCount; ++p) {
         const int f = group.MapEntry(p);
         if (f < 1 || f > group.FieldCount() || f > static_cast<int>(values.size())) continue;
-        if (!PropertyPasses(p, values[f - 1], group.Field(f).name, shape)) return false;
+        if (!PropertyPasses(p, values[f - 1], group.Field(f).factor, group.Field(f).name, shape)) return false;
     }
     return true;
 }

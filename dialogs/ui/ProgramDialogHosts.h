@@ -53,6 +53,9 @@ public:
     }
     bool setData(const QModelIndex& index, const QVariant& value, int role) override {
         if (!index.isValid() || role != Qt::EditRole) return false;
+        // A value is shown rounded to the number format: its text taken back untouched
+        // would put the rounding in its place (a J of 1.1e-6 m^4 shown as 0.000 would be 0).
+        if (value.toString().toStdString() == table_.CellText(index.row() + 1, index.column() + 1)) return true;
         if (!table_.SetCellText(index.row() + 1, index.column() + 1, value.toString().toStdString())) return false;
         // An entry may change other cells too (shares that balance each other).
         Q_EMIT dataChanged(this->index(0, 0), this->index(rowCount() - 1, columnCount() - 1));

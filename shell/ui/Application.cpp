@@ -334,7 +334,9 @@ bool TAppBase::InitInstance(const QStringList& arguments, bool showSplash) {
 
     InitialiseWorkspace();
     OpenStartUpFile();
-    if (!commandLineFile_.empty()) OpenFileByPath(commandLineFile_);
+    // A library named there was opened as the library above; it is no model to open.
+    if (!commandLineFile_.empty() && !IsLibraryFileType(TPathName(commandLineFile_).GetFileTypeCode()))
+        OpenFileByPath(commandLineFile_);
 
     RestoreMainWindow();
     // The format bar shows with the Report window, whatever the saved layout says.

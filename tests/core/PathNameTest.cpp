@@ -130,6 +130,9 @@ TEST(PathNameTest, TheExtensionGivesTheFileKind) {
     EXPECT_TRUE(IsModelFileType(MakeTypeCode("BW3D")));
     EXPECT_TRUE(IsModelFileType(MakeTypeCode("DARA")));
     EXPECT_FALSE(IsModelFileType(MakeTypeCode("BWLL")));
+    EXPECT_TRUE(IsLibraryFileType(MakeTypeCode("CMEM")));
+    EXPECT_TRUE(IsLibraryFileType(MakeTypeCode("BWLL")));
+    EXPECT_FALSE(IsLibraryFileType(MakeTypeCode("BW3D")));
 }
 
 // The rows the program offers, as other programs' files and our dialogs know them.

@@ -177,6 +177,46 @@ TEST_F(SectionCommands, NewSectionRefusesWhatCannotBeASection) {
     EXPECT_FALSE(LibraryOnFile());
 }
 
+// A group held in metres takes a rolled section's properties as they are: a 310UB40.4 has
+// J = 157000 mm^4 = 1.57e-7 m^4, which is no zero; what is practically zero in any unit is still refused.
+TEST_F(SectionCommands, SmallValuesInMetresAreNotTakenForZero) {
+    const int g = AddGroup("Own", {});
+    TSectionGroup& group = library().GetGroup(g);
+    for (int f = 1; f <= group.FieldCount(); ++f) group.Field(f).factor = 1.0f;  // held in SI
+    const std::vector<std::pair<int, std::string>> ub = {
+        {kPropMass, "40.4"}, {kPropA, "5.21e-3"}, {kPropIx, "8.64e-5"}, {kPropIy, "7.65e-6"},
+        {kPropJ, "1.57e-7"}, {kPropE, "2e11"},    {kPropG, "8e10"},     {kPropD, "0.304"},
+        {kPropB, "0.165"},   {kPropTf, "0.0102"}, {kPropTw, "0.0061"},  {kPropZxt, "5.69e-4"},
+        {kPropZxb, "5.69e-4"}, {kPropZyl, "9.27e-5"}, {kPropZyr, "9.27e-5"}, {kPropAsx, "3.37e-3"},
+        {kPropAsy, "1.85e-3"}};
+    EXPECT_TRUE(Run(cmd::AddSection, [&](TDialog& d) {
+        TypeValues(d, "1", ub);
+        d.UserSetText(dlg::NewSection::Name, "310UB40.4");
+        d.UserOk();
+    }));
+    EXPECT_TRUE(Messages().empty());
+    ASSERT_EQ(group.SectionCount(), 1);
+    EXPECT_FLOAT_EQ(group.Section(1).GetField(kPropJ), 1.57e-7f);
+
+    // Values that are nothing in any unit, in metres and in millimetres.
+    struct Case {
+        float factor;  // of the J field
+        std::string j;
+    } cases[] = {{1.0f, "1e-20"}, {1e-12f, "1e-7"}};
+    for (const Case& c : cases) {
+        platform.boxes.Clear();
+        group.Field(kPropJ).factor = c.factor;
+        EXPECT_FALSE(Run(cmd::AddSection, [&](TDialog& d) {
+            TypeValues(d, "1", {{kPropJ, c.j}});
+            d.UserSetText(dlg::NewSection::Name, "Nothing");
+            d.UserOk();
+            d.UserCancel();
+        }));
+        EXPECT_EQ(Messages(), std::vector<std::string>{"The value of 'J' must be greater than zero"}) << c.j;
+    }
+    EXPECT_EQ(group.SectionCount(), 1);
+}
+
 TEST_F(SectionCommands, ValuesThatLookWrongAreStoredOnlyWhenTheUserSaysSo) {
     const int g = AddGroup("UB", {"310UB40"});
     const std::string massQuestion = "The value of 'Mass' should be greater than zero. Add section anyway?";

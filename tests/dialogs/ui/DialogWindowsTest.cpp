@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableView>
+#include <QTest>
 
 #include "core/numbers/NumberFormat.h"
 #include "core/units/Units.h"
@@ -19,6 +20,8 @@
 #include "dialogs/TimeHistoryCaseDialog.h"
 #include "dialogs/design/UserCodeDialogs.h"
 #include "dialogs/geometry/ToolDialogs.h"
+#include "dialogs/sections/SectionFieldTable.h"
+#include "sections/SectionLibrary.h"
 #include "model/loads/TimeHistoryCases.h"
 #include "dialogs/ui/ProgramDialogHosts.h"
 #include "model/loads/AnalysisRequest.h"
@@ -223,6 +226,43 @@ TEST_F(DialogWindows, SubdivideDialogBalancesItsGrid) {
     TSubdivideDialog dialog(model, 1, kNumbers);
     ASSERT_TRUE(dialog.RunModal());
     EXPECT_DOUBLE_EQ(dialog.Parts().Proportion(3), 0.25);
+}
+
+// A section's values are shown at the number format's three decimals: a J of 1.1e-6 m^4 reads
+// 0.000. Its editor committed as it opened keeps the value; a typed value is stored.
+TEST_F(DialogWindows, ASectionValueLeftAsItsEditorOpenedKeepsItsDigits) {
+    TSectionLibrary library;
+    int g = 0;
+    ASSERT_TRUE(library.NewGroup(g));
+    std::vector<float> values(library.GetGroup(g).FieldCount(), 0.0f);
+    values[kPropJ - 1] = 1.1e-6f;
+    TSectionFieldTable fields(library, values, kNumbers);
+    fields.group = g;
+    ui::TDialogTableModel<TSectionFieldTable> model(fields, [](int) { return Qt::Alignment(Qt::AlignRight); });
+    QTableView view;
+    view.setModel(&model);
+    view.show();
+    const QModelIndex j = model.index(kPropJ - 1, TSectionFieldTable::kValueColumn - 1);
+    ASSERT_EQ(model.data(j, Qt::DisplayRole).toString(), "0.000");
+    const auto enter = [&view, &j](const char* typed) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the last editor goes
+        view.setCurrentIndex(j);
+        view.edit(j);
+        auto* editor = view.findChild<QLineEdit*>();
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(editor->text(), "0.000");
+        if (typed) {
+            editor->selectAll();
+            QTest::keyClicks(editor, typed);
+        }
+        // What the view's delegate sends on Enter.
+        Q_EMIT view.itemDelegate()->commitData(editor);
+        Q_EMIT view.itemDelegate()->closeEditor(editor);
+    };
+    enter(nullptr);
+    EXPECT_FLOAT_EQ(values[kPropJ - 1], 1.1e-6f);
+    enter("2.5e-6");
+    EXPECT_FLOAT_EQ(values[kPropJ - 1], 2.5e-6f);
 }
 
 TEST_F(DialogWindows, TimeHistoryCaseDialogsAreLaidOut) {

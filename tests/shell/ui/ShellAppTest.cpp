@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QTimer>
 #include <QToolBar>
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <map>
@@ -820,6 +821,24 @@ TEST_F(ShellApp, CommandLineFileIsOpenedAndRemembered) {
     ASSERT_NE(LastBox(), nullptr);
     EXPECT_EQ(LastBox()->text, "'" + dir.File("notes.bin") + "' is not a Braceworks model file.");
     EXPECT_EQ(app->GetModelDocument().GetTitle(), "");
+
+    // A section or load library named there is opened as the library and is no model
+    // to refuse: the program starts without a message and without reading a model.
+    for (const char* name : {"steel.slb", "loads.llb"}) {
+        platform.boxes.Clear();
+        const std::string library = dir.File(name);
+        std::ofstream(library, std::ios::binary) << std::string("\0e\0\x0f\0\x01", 6);
+        const size_t readsBefore = io.reads.size();
+        Start({QStringLiteral("braceworks"), QString::fromStdString(library)});
+        const auto opened = [&](const std::string& what) {
+            return std::any_of(workspace.steps.begin(), workspace.steps.end(),
+                               [&](const auto& step) { return step.what.rfind(what + library, 0) == 0; });
+        };
+        EXPECT_TRUE(opened("sections ") && opened("load library ")) << name;
+        EXPECT_TRUE(platform.boxes.Shown().empty()) << name;
+        EXPECT_EQ(io.reads.size(), readsBefore) << name;
+        EXPECT_EQ(app->GetModelDocument().GetTitle(), "") << name;
+    }
 }
 
 // The window system follows the title with the program's name; the title itself holds
