@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QTextDocumentFragment>
 #include <QTextBlock>
@@ -326,6 +327,24 @@ TEST_F(RichTextDocument, ADocumentReadFromRtfGivesItsParagraphsBack) {
         QTextCursor at(&target);
         EXPECT_EQ(InsertRtf(at, bad), code) << bad;
         EXPECT_EQ(target.toPlainText(), text);
+    }
+}
+
+// The letters of the "Symbol" font are read as the Greek letters and signs they stand
+// for; the face of that name on this system need not hold those characters, so they are
+// shown in the document's face, as the report's own output shows them in its own.
+TEST_F(RichTextDocument, SymbolFontCharactersAreShownInAFaceThatHoldsThem) {
+    const std::string rtf =
+        "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset2 Symbol;}}\\f0 M{\\f1 f\\'a3}N\\par}";
+    ASSERT_EQ(SetRtf(target, rtf), rtfread::kOk);
+    ASSERT_EQ(target.toPlainText(), QString::fromUtf8("M\u03C6\u2264N"));
+    for (const int position : {1, 2}) {
+        QTextCursor at(&target);
+        at.setPosition(position + 1);
+        const QFont font = at.charFormat().font().resolve(target.defaultFont());
+        const char32_t c = target.characterAt(position).unicode();
+        EXPECT_TRUE(QFontMetricsF(font).inFontUcs4(c))
+            << "U+" << std::hex << static_cast<unsigned>(c) << " is not in " << font.family().toStdString();
     }
 }
 
