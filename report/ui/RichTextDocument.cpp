@@ -712,7 +712,7 @@ void AppendRichText(QTextDocument& document, const TRichText& text) {
     QTextCursor cursor(&document);
     cursor.movePosition(QTextCursor::End);
     // What comes after the text goes on in the format the end of the document had.
-    const QTextBlockFormat endBlock = cursor.blockFormat();
+    const QTextBlockFormat endBlock = FollowingBlockFormat(cursor.blockFormat());
     const QTextCharFormat endChars = cursor.charFormat();
     cursor.beginEditBlock();
     TInserter inserter(cursor);

@@ -550,6 +550,22 @@ TEST_F(RichTextDocument, BatchesAppendedAtTheEndEachEndTheirParagraphs) {
     EXPECT_EQ(target.toPlainText(), text);
 }
 
+// A batch appended after a page break: the page breaks before the paragraph that had the
+// break only, not before the batch's paragraphs or the one after them.
+TEST_F(RichTextDocument, ABatchAppendedAfterAPageBreakDoesNotBreakThePageAgain) {
+    ASSERT_EQ(SetRtf(target, "{\\rtf1 first page\\page next page}"), rtfread::kOk);
+    TRichText batch;
+    ASSERT_EQ(ReadRtf("{\\rtf1 one\\par two\\par}", batch), rtfread::kOk);
+    AppendRichText(target, batch);
+    std::vector<std::string> broken;
+    for (QTextBlock block = target.begin(); block.isValid(); block = block.next())
+        if (block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+            broken.push_back(block.text().toStdString());
+    ASSERT_EQ(broken.size(), 1u) << "the page breaks once";
+    EXPECT_EQ(broken[0].rfind("next page", 0), 0u) << broken[0];
+    EXPECT_EQ(target.blockCount(), 4) << "next page, one, two and the paragraph after them";
+}
+
 TEST_F(RichTextDocument, TextInsertedAtACursorJoinsTheBlocksAroundIt) {
     QTextCursor c(&target);
     c.insertText("abcdef");
