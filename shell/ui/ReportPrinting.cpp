@@ -56,7 +56,10 @@ void TReportPrintTarget::OnBeginPrinting(plat::PrintDevice& device, plat::PrintI
     if (!qt || !text) return;
     TPrintPage page(&info, &device, GetPrinterSettings());
     const QRect margins = MarginsOf(page);
-    // Every page has the same titles' height: the body of page 1 is the body of each.
+    // Every page has the same titles' height: the body of page 1 is the body of each,
+    // measured with the titles' texts, without which a title takes no room.
+    titles_.Prepare();
+    titles_.PreparePageItem(1);
     body_ = titles_.DrawTitles(qt->Painter(), margins, false);
     pages_.reset(text->clone());
     pages_->documentLayout()->setPaintDevice(&qt->Printer());

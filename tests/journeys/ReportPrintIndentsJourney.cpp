@@ -1,6 +1,7 @@
 // A paragraph indented in the Report window by Edit > Paragraph prints indented by as
 // much as it was given: its first line starts its left plus first-line indent to the
-// right of a paragraph without one, on paper as on the screen.
+// right of a paragraph without one, on paper as on the screen; and the report's text
+// prints below the page titles, clear of them.
 #include <QFile>
 #include <QLineEdit>
 #include <optional>
@@ -14,14 +15,14 @@ namespace {
 
 using ReportPrintIndentsJourney = ReportJourney;
 
-// The left edge of the word in the printed file, in points; nothing when it is not there.
-std::optional<double> WordLeft(const std::vector<test::PdfWord>& words, const QString& text) {
+// The box of the word in the printed file, in points; nothing when it is not there.
+std::optional<QRectF> WordBox(const std::vector<test::PdfWord>& words, const QString& text) {
     for (const test::PdfWord& word : words)
-        if (word.text == text) return word.box.left();
+        if (word.text == text) return word.box;
     return std::nullopt;
 }
 
-TEST_F(ReportPrintIndentsJourney, AnIndentedParagraphPrintsIndented) {
+TEST_F(ReportPrintIndentsJourney, AnIndentedParagraphPrintsIndentedBelowThePageTitles) {
     Start();
     ShowReport();
     Type("Flush");
@@ -49,10 +50,14 @@ TEST_F(ReportPrintIndentsJourney, AnIndentedParagraphPrintsIndented) {
     Settle(200);
     const std::optional<std::vector<test::PdfWord>> words = test::PdfWords(pdf);
     ASSERT_TRUE(words.has_value()) << "pdftotext reads the printed file";
-    const std::optional<double> flush = WordLeft(*words, "Flush"), indented = WordLeft(*words, "Indented");
+    const std::optional<QRectF> flush = WordBox(*words, "Flush"), indented = WordBox(*words, "Indented");
     ASSERT_TRUE(flush && indented) << "both paragraphs are printed";
-    EXPECT_NEAR(*indented - *flush, 108.0, 1.0) << "the indented paragraph starts " << *indented - *flush
-                                                << " points right of the flush one";
+    const double indent = indented->left() - flush->left();
+    EXPECT_NEAR(indent, 108.0, 1.0) << "the indented paragraph starts " << indent << " points right of the flush one";
+    for (const test::PdfWord& word : *words)
+        if (word.text != "Flush" && word.text != "Indented")
+            EXPECT_FALSE(word.box.intersects(*flush) || word.box.intersects(*indented))
+                << "the title word " << word.text.toStdString() << " is printed over the report's text";
 
     WhenOpens([this](QWidget& dialog) { Press(dialog, "No"); });  // the typed report is not saved
     Quit();
