@@ -80,6 +80,7 @@ void TReportOutput::Write(const QString& text, bool endLine) {
     }
     if (!endLine) return;
     paragraphs_.push_back({FollowingBlockFormat(paragraph.format), chars_, {}});
+    ++begun_;
     if (paragraphs_.size() > kStepParagraphs || sinceStep_.elapsed() >= kStepMs) Flush();
 }
 

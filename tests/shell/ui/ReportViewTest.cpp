@@ -78,7 +78,14 @@ TEST_F(ReportViewTest, WriteTextAppendsALineFeedOnlyAndFormattedWritesPutTheForm
 TEST_F(ReportViewTest, OutputAfterAPageBreakBreaksThePageOnce) {
     ASSERT_EQ(SetRtf(*view.document(), "{\\rtf1 first page\\page next page}"), rtfread::kOk);
     view.BeginOutput();
-    for (const char* line : {"log one", "log two", "log three"}) view.WriteText(line, 1);
+    // A formatting write, and a bold scope, put back the formats of the paragraph they
+    // began in, all but its page break.
+    view.WriteTitle("log one", 1);
+    view.OpenBoldScope();
+    view.WriteText("log two", 1);
+    view.WriteText("log three", 1);
+    view.CloseBoldScope();
+    view.WriteText("log four", 1);
     view.EndOutput();
     int breaks = 0;
     for (QTextBlock block = view.document()->begin(); block.isValid(); block = block.next())
