@@ -90,6 +90,13 @@ TParaFormat ParaFormatOf(const QTextBlockFormat& block) {
 double TwipsToPixels(int twips) { return twips / TwipsPerPixel(); }
 int PixelsToTwips(double pixels) { return static_cast<int>(std::lround(pixels * TwipsPerPixel())); }
 
+QTextBlockFormat FollowingBlockFormat(QTextBlockFormat format) {
+    const QTextFormat::PageBreakFlags policy = format.pageBreakPolicy();
+    if (policy & QTextFormat::PageBreak_AlwaysBefore)
+        format.setPageBreakPolicy(policy & ~QTextFormat::PageBreak_AlwaysBefore);
+    return format;
+}
+
 int CharOffsetTwips(const QTextCharFormat& format) {
     if (format.hasProperty(kCharOffsetTwips)) return format.intProperty(kCharOffsetTwips);
     // Text from a file knows only raised or lowered.

@@ -43,6 +43,10 @@ constexpr int kListStartProperty = QTextFormat::UserProperty + 4;
 double TwipsToPixels(int twips);
 int PixelsToTwips(double pixels);
 
+// The format of a paragraph begun after one in `format`: the same, but a page break goes
+// before the paragraph that had it only.
+QTextBlockFormat FollowingBlockFormat(QTextBlockFormat format);
+
 int CharOffsetTwips(const QTextCharFormat& format);
 // The height of the format in twips (0 when it names no size).
 int CharHeightTwips(const QTextCharFormat& format);

@@ -20,6 +20,7 @@
 #include <iterator>
 #include <map>
 
+#include "core/strings/StringHelpers.h"
 #include "platform/SystemInfo.h"
 #include "report/ui/ReportFormats.h"
 #include "report/metafile/MetafileDrawing.h"
@@ -651,7 +652,10 @@ private:
 
 QTextCharFormat QtCharFormat(const TRichCharFormat& format) {
     QTextCharFormat f;
-    if (!format.face.empty()) f.setFontFamilies({QString::fromStdString(format.face)});
+    // Text of the "Symbol" font was read as the characters its codes stand for, which the
+    // face of that name on this system need not hold: it is shown in the document's face.
+    if (!format.face.empty() && !EqualNoCase(format.face, "Symbol"))
+        f.setFontFamilies({QString::fromStdString(format.face)});
     f.setFontPointSize(format.pointSize);
     f.setFontWeight(format.bold ? QFont::Bold : QFont::Normal);
     f.setFontItalic(format.italic);
@@ -708,7 +712,7 @@ void AppendRichText(QTextDocument& document, const TRichText& text) {
     QTextCursor cursor(&document);
     cursor.movePosition(QTextCursor::End);
     // What comes after the text goes on in the format the end of the document had.
-    const QTextBlockFormat endBlock = cursor.blockFormat();
+    const QTextBlockFormat endBlock = FollowingBlockFormat(cursor.blockFormat());
     const QTextCharFormat endChars = cursor.charFormat();
     cursor.beginEditBlock();
     TInserter inserter(cursor);

@@ -261,8 +261,9 @@ int TReportDoc::SaveDocument(bool saveAs, bool& cancelled) {
         cancelled = true;
         return 0;
     }
-    // A saved report is a report document, whatever it was read from.
-    currentType_ = doctype::kReport;
+    // A saved report is a report document, whatever it was read from; but a plain text
+    // document was written as plain text, and its next save writes what the file holds.
+    if (currentType_ != doctype::kText) currentType_ = doctype::kReport;
     SetPathName(path);
     SetTitle(TPathName(path).GetFileName());
     SetModified(false);

@@ -79,7 +79,8 @@ void TReportOutput::Write(const QString& text, bool endLine) {
             paragraph.runs.push_back({text, chars_});
     }
     if (!endLine) return;
-    paragraphs_.push_back({paragraph.format, chars_, {}});
+    paragraphs_.push_back({FollowingBlockFormat(paragraph.format), chars_, {}});
+    ++begun_;
     if (paragraphs_.size() > kStepParagraphs || sinceStep_.elapsed() >= kStepMs) Flush();
 }
 

@@ -35,6 +35,9 @@ public:
     QTextCharFormat& Chars() { return chars_; }
     const QTextBlockFormat& Block() const { return paragraphs_.back().format; }
     void SetBlock(const QTextBlockFormat& format) { paragraphs_.back().format = format; }
+    // How many paragraphs the output has begun: formats saved before the count last grew
+    // are those of a paragraph before the one being written.
+    std::size_t ParagraphsBegun() const { return begun_; }
 
     // The text at the end in the current format, and a line end after it when asked.
     void Write(const QString& text, bool endLine);
@@ -69,6 +72,7 @@ private:
     QTextCharFormat chars_;
     // The first continues the document's last block; the last is the one being written.
     std::vector<TParagraph> paragraphs_;
+    std::size_t begun_ = 0;
     QElapsedTimer sinceStep_;
     double heightLimit_;
     // The height of what is in the document, as its layout or the estimates of what went

@@ -289,7 +289,7 @@ int TReportView::WriteText(const std::string& text, int endLine) {
 
 void TReportView::OpenBoldScope() {
     output_.Open();
-    boldScopes_.push_back({output_.Chars(), output_.Block()});
+    boldScopes_.push_back({output_.Chars(), output_.Block(), output_.ParagraphsBegun()});
     charformat::SetBold(output_.Chars(), true);
 }
 
@@ -302,13 +302,14 @@ void TReportView::CloseBoldScope() {
 
 void TReportView::RestoreFormats(const TSavedFormats& saved) {
     output_.Chars() = saved.chars;
-    output_.SetBlock(saved.block);
+    // Put back on a later paragraph, the format is that of one following the saved one.
+    output_.SetBlock(output_.ParagraphsBegun() == saved.paragraph ? saved.block : FollowingBlockFormat(saved.block));
 }
 
 int TReportView::WriteFormatted(const std::string& text, int endLine, int effects, int sizePoints, int offsetPoints,
                                 int sizeDeltaPoints, bool symbol) {
     return Output([&] {
-        const TSavedFormats saved{output_.Chars(), output_.Block()};
+        const TSavedFormats saved{output_.Chars(), output_.Block(), output_.ParagraphsBegun()};
         QTextCharFormat& chars = output_.Chars();
         if (effects >= 0) charformat::SetEffects(chars, effects);
         if (sizePoints > 0) charformat::SetSizePoints(chars, sizePoints);

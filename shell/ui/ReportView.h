@@ -115,6 +115,7 @@ private:
     struct TSavedFormats {
         QTextCharFormat chars;
         QTextBlockFormat block;
+        std::size_t paragraph = 0;  // the output's paragraphs begun when saved
     };
     void RestoreFormats(const TSavedFormats& saved);
     // The output's call, in a run of output of its own when none is open; answers 1.

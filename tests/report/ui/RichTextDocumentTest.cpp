@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QTextDocumentFragment>
 #include <QTextBlock>
@@ -329,6 +330,24 @@ TEST_F(RichTextDocument, ADocumentReadFromRtfGivesItsParagraphsBack) {
     }
 }
 
+// The letters of the "Symbol" font are read as the Greek letters and signs they stand
+// for; the face of that name on this system need not hold those characters, so they are
+// shown in the document's face, as the report's own output shows them in its own.
+TEST_F(RichTextDocument, SymbolFontCharactersAreShownInAFaceThatHoldsThem) {
+    const std::string rtf =
+        "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset2 Symbol;}}\\f0 M{\\f1 f\\'a3}N\\par}";
+    ASSERT_EQ(SetRtf(target, rtf), rtfread::kOk);
+    ASSERT_EQ(target.toPlainText(), QString::fromUtf8("M\u03C6\u2264N"));
+    for (const int position : {1, 2}) {
+        QTextCursor at(&target);
+        at.setPosition(position + 1);
+        const QFont font = at.charFormat().font().resolve(target.defaultFont());
+        const char32_t c = target.characterAt(position).unicode();
+        EXPECT_TRUE(QFontMetricsF(font).inFontUcs4(c))
+            << "U+" << std::hex << static_cast<unsigned>(c) << " is not in " << font.family().toStdString();
+    }
+}
+
 // Pictures of every kind a file holds: an image Qt reads is shown as it is, a metafile
 // drawn, or as a grey box of its size when nothing in it is drawable; each comes out of the document with its bytes as they went in,
 // also after it was copied within the report, and after a save and an open.
@@ -529,6 +548,22 @@ TEST_F(RichTextDocument, BatchesAppendedAtTheEndEachEndTheirParagraphs) {
     EXPECT_FALSE(window.AppendRtf("{\\rtf1 {unclosed"));
     EXPECT_FALSE(window.AppendRtf("plain words"));
     EXPECT_EQ(target.toPlainText(), text);
+}
+
+// A batch appended after a page break: the page breaks before the paragraph that had the
+// break only, not before the batch's paragraphs or the one after them.
+TEST_F(RichTextDocument, ABatchAppendedAfterAPageBreakDoesNotBreakThePageAgain) {
+    ASSERT_EQ(SetRtf(target, "{\\rtf1 first page\\page next page}"), rtfread::kOk);
+    TRichText batch;
+    ASSERT_EQ(ReadRtf("{\\rtf1 one\\par two\\par}", batch), rtfread::kOk);
+    AppendRichText(target, batch);
+    std::vector<std::string> broken;
+    for (QTextBlock block = target.begin(); block.isValid(); block = block.next())
+        if (block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+            broken.push_back(block.text().toStdString());
+    ASSERT_EQ(broken.size(), 1u) << "the page breaks once";
+    EXPECT_EQ(broken[0].rfind("next page", 0), 0u) << broken[0];
+    EXPECT_EQ(target.blockCount(), 4) << "next page, one, two and the paragraph after them";
 }
 
 TEST_F(RichTextDocument, TextInsertedAtACursorJoinsTheBlocksAroundIt) {

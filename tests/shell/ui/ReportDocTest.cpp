@@ -275,6 +275,11 @@ TEST_F(ReportDocTest, APlainTextFileIsReadAsTextAndSavedBackAsText) {
     bool cancelled = false;
     ASSERT_EQ(doc->SaveDocument(false, cancelled), 1);
     EXPECT_EQ(FileText(path), "line one\nline two more");
+    // The file holds plain text still, and so does the next save.
+    Type(" again");
+    ASSERT_EQ(doc->SaveDocument(false, cancelled), 1);
+    EXPECT_EQ(FileText(path), "line one\nline two more again");
+    EXPECT_EQ(doc->CurrentType(), 4);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "graphics/FontTable.h"
 #include "report/rtf/RichText.h"
 #include "report/rtf/RtfReader.h"
+#include "report/ui/DocumentRtf.h"
 #include "shell/ui/CalcReportView.h"
 #include "report/ui/ReportFormats.h"
 #include "shell/ui/ReportView.h"
@@ -70,6 +71,29 @@ TEST_F(ReportViewTest, WriteTextAppendsALineFeedOnlyAndFormattedWritesPutTheForm
     EXPECT_EQ(b.fontPointSize(), 9) << "the text after a title is in the format before it";
     for (int i = 9; i < 9 + 12; ++i) EXPECT_TRUE(IsBold(FormatAt(view, i))) << "marker and text bold, at " << i;
     EXPECT_FALSE(IsBold(FormatAt(view, 21))) << "the next text plain again";
+}
+
+// A report read from a file that ends in a page break: the log written after it starts
+// on the new page and goes on there, a page break before its first line only.
+TEST_F(ReportViewTest, OutputAfterAPageBreakBreaksThePageOnce) {
+    ASSERT_EQ(SetRtf(*view.document(), "{\\rtf1 first page\\page next page}"), rtfread::kOk);
+    view.BeginOutput();
+    // A formatting write, and a bold scope, put back the formats of the paragraph they
+    // began in, all but its page break.
+    view.WriteTitle("log one", 1);
+    view.OpenBoldScope();
+    view.WriteText("log two", 1);
+    view.WriteText("log three", 1);
+    view.CloseBoldScope();
+    view.WriteText("log four", 1);
+    view.EndOutput();
+    int breaks = 0;
+    for (QTextBlock block = view.document()->begin(); block.isValid(); block = block.next())
+        if (block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) {
+            ++breaks;
+            EXPECT_EQ(block.text().toStdString(), "next pagelog one");
+        }
+    EXPECT_EQ(breaks, 1);
 }
 
 // Each formatting write: its text's effects, size and offset, over 9-point output.
