@@ -1,5 +1,6 @@
 #include "shell/ui/ReportFormatCommands.h"
 
+#include <QFontDialog>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -84,6 +85,7 @@ TCommandTable TReportFormatCommands::Table() {
                         {}});
     rows.push_back({cmd::ColourAutomatic, [this] { SetAutomaticColour(); }, {}});
     rows.push_back({cmd::FormatColour, [this] { ShowColourMenu(); }, {}});
+    rows.push_back({cmd::FormatFont, [this] { ChooseFont(); }, {}});
     rows.push_back({cmd::FormatBullets, [this] { ToggleBullets(); },
                     [this](TCommandUI& ui) { ui.SetCheck(text_.textCursor().currentList() != nullptr); }});
     // The bar's boxes are enabled for the report; what they choose reaches ApplyFormat.
@@ -101,6 +103,22 @@ int TReportFormatCommands::SharedAlignment() const {
         first = false;
     });
     return shared;
+}
+
+void TReportFormatCommands::ChooseFont() {
+    bool ok = false;
+    const QFont chosen = QFontDialog::getFont(&ok, text_.currentCharFormat().font(), &text_, QString(),
+                                              QFontDialog::DontUseNativeDialog);
+    if (!ok) return;
+    // Face, size and effects only: the colour and the script stay as they are.
+    QTextCharFormat format;
+    format.setFontFamilies({chosen.family()});
+    format.setFontPointSize(chosen.pointSizeF());
+    format.setFontWeight(chosen.bold() ? QFont::Bold : QFont::Normal);
+    format.setFontItalic(chosen.italic());
+    format.setFontUnderline(chosen.underline());
+    format.setFontStrikeOut(chosen.strikeOut());
+    text_.mergeCurrentCharFormat(format);
 }
 
 void TReportFormatCommands::ToggleBullets() {

@@ -30,6 +30,8 @@ public:
     void BoxDone() override;
 
 private:
+    // The selection's face, size and effects from the font dialog.
+    void ChooseFont();
     void ToggleBullets();
     void SetAutomaticColour();
     void ShowColourMenu();

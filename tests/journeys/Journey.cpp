@@ -331,7 +331,7 @@ QStringList Journey::ContextMenuItems(QWidget& widget, QPoint at, const QStringL
     pending_.push_front({true, [this, path, &items](QWidget& popup) {
                             auto* menu = qobject_cast<QMenu*>(&popup);
                             ASSERT_NE(menu, nullptr) << "the right button opened no menu";
-                            ChooseInMenu(*menu, path, 0);
+                            if (!path.isEmpty()) ChooseInMenu(*menu, path, 0);
                             if (auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget()))
                                 for (QAction* a : open->actions())
                                     if (!a->isSeparator()) items << ItemText(a->text());

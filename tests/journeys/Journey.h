@@ -80,8 +80,8 @@ protected:
                      Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // The same through a menu that a left click on `widget` (a button) drops down.
     void ButtonMenu(QWidget& widget, const QStringList& path);
-    // The item texts of the submenu that `path` opens in the right-button menu at `at`;
-    // the menus are closed again, nothing chosen.
+    // The item texts of the submenu that `path` opens in the right-button menu at `at` (an
+    // empty path: of the menu itself); the menus are closed again, nothing chosen.
     QStringList ContextMenuItems(QWidget& widget, QPoint at, const QStringList& path);
     void Key(QWidget& widget, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void Type(QWidget& widget, const QString& text);

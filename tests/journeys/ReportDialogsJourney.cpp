@@ -2,7 +2,9 @@
 // Edit > Paragraph by its accelerators indents the caret's paragraph, Tabs from the
 // window's right-button menu sets tab stops (by Return on the field, by Set and by OK
 // alone), and Date and Time puts the text double-clicked in its list in place of the
-// selection.
+// selection. The right-button menu's Font strikes the selection out and Bullet Style makes
+// its paragraph a list item.
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -148,6 +150,40 @@ TEST_F(ReportDialogsJourney, ParagraphTabsAndDateAndTimeChangeTheReportsText) {
     Settle();
     ASSERT_FALSE(chosen.isEmpty());
     EXPECT_EQ(Text().document()->findBlockByNumber(1).text(), "Dead\t" + chosen);
+    WhenOpens([&](QWidget& box) { Press(box, "No"); });
+    Quit();
+}
+
+TEST_F(ReportDialogsJourney, TheRightButtonMenusFontAndBulletStyleFormatTheSelection) {
+    Start();
+    ShowReport();
+    Type("Struck out");
+    Key(Qt::Key_Home, Qt::ShiftModifier);
+    ASSERT_EQ(Text().textCursor().selectedText(), "Struck out");
+    const QPoint at = Text().cursorRect().center();
+    EXPECT_EQ(ContextMenuItems(*Text().viewport(), at, {}),
+              (QStringList{"Cut", "Copy", "Paste", "Font...", "Bullet Style", "Paragraph...", "Tabs...", "Find...",
+                           "Find Next", "Replace..."}));
+
+    WhenOpens([&](QWidget& d) {
+        auto* strikeOut = Find<QCheckBox>(d, "Strikeout");
+        ASSERT_NE(strikeOut, nullptr);
+        Click(*strikeOut, QPoint(6, strikeOut->height() / 2));
+        Press(d, "OK");
+    });
+    ContextMenu(*Text().viewport(), at, {"Font..."});
+    ASSERT_TRUE(WaitUntil([this] { return PendingWindows() == 0; }));
+    Settle();
+    EXPECT_TRUE(FormatAt(0).fontStrikeOut());
+    EXPECT_TRUE(FormatAt(9).fontStrikeOut());
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FALSE(FormatAt(0).fontStrikeOut()) << "the font is one undo step";
+    Key(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_TRUE(FormatAt(0).fontStrikeOut());
+
+    ContextMenu(*Text().viewport(), Text().cursorRect().center(), {"Bullet Style"});
+    Settle();
+    EXPECT_NE(Text().textCursor().currentList(), nullptr);
     WhenOpens([&](QWidget& box) { Press(box, "No"); });
     Quit();
 }

@@ -155,8 +155,8 @@ TEST_F(ReportWindowJourney, ARightClickShowsTheReportsMenu) {
     Start();
     ShowReport();
     Type("copy me");
-    ContextMenu(*Text().viewport(), QPoint(30, 10), {"Select All"});
-    EXPECT_EQ(Text().textCursor().selectedText(), "copy me");
+    Key(Qt::Key_Home, Qt::ShiftModifier);
+    ASSERT_EQ(Text().textCursor().selectedText(), "copy me");
     ContextMenu(*Text().viewport(), QPoint(30, 10), {"Copy"});
     Settle();
     EXPECT_EQ(QApplication::clipboard()->text(), "copy me");
