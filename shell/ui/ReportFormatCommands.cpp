@@ -106,13 +106,19 @@ int TReportFormatCommands::SharedAlignment() const {
 }
 
 void TReportFormatCommands::ChooseFont() {
-    bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, text_.currentCharFormat().font(), &text_, QString(),
-                                              QFontDialog::DontUseNativeDialog);
-    if (!ok) return;
+    // The dialog opens on the selection's font as it shows, what it leaves unsaid the
+    // document's own.
+    const QFont shown = TSelectionFormat(text_).GetCharFormat().font().resolve(text_.document()->defaultFont());
+    QFontDialog dialog(shown, &text_);
+    dialog.setOption(QFontDialog::DontUseNativeDialog);
+    // A face this system lacks opens as the one the dialog lists in its place: that one
+    // is no choice of the user's, and the text keeps its own face.
+    const QString opened = dialog.currentFont().family();
+    if (dialog.exec() != QDialog::Accepted) return;
+    const QFont chosen = dialog.selectedFont();
     // Face, size and effects only: the colour and the script stay as they are.
     QTextCharFormat format;
-    format.setFontFamilies({chosen.family()});
+    if (chosen.family() != opened) format.setFontFamilies({chosen.family()});
     format.setFontPointSize(chosen.pointSizeF());
     format.setFontWeight(chosen.bold() ? QFont::Bold : QFont::Normal);
     format.setFontItalic(chosen.italic());

@@ -161,6 +161,7 @@ TEST_F(ReportDialogsJourney, TheRightButtonMenusFontAndBulletStyleFormatTheSelec
     Key(Qt::Key_Home, Qt::ShiftModifier);
     ASSERT_EQ(Text().textCursor().selectedText(), "Struck out");
     const QPoint at = Text().cursorRect().center();
+    const QStringList face = FormatAt(0).fontFamilies().toStringList();
     EXPECT_EQ(ContextMenuItems(*Text().viewport(), at, {}),
               (QStringList{"Cut", "Copy", "Paste", "Font...", "Bullet Style", "Paragraph...", "Tabs...", "Find...",
                            "Find Next", "Replace..."}));
@@ -176,6 +177,7 @@ TEST_F(ReportDialogsJourney, TheRightButtonMenusFontAndBulletStyleFormatTheSelec
     Settle();
     EXPECT_TRUE(FormatAt(0).fontStrikeOut());
     EXPECT_TRUE(FormatAt(9).fontStrikeOut());
+    EXPECT_EQ(FormatAt(0).fontFamilies().toStringList(), face) << "the face was left as it was";
     Key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_FALSE(FormatAt(0).fontStrikeOut()) << "the font is one undo step";
     Key(Qt::Key_Y, Qt::ControlModifier);
