@@ -71,10 +71,6 @@ std::string WithLowerCaseX(std::string name) {
     return name;
 }
 
-bool EndsWith(std::string_view text, std::string_view end) {
-    return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
-}
-
 }  // namespace
 
 std::string ToLibrarySectionName(std::string_view archiveName) {
@@ -100,7 +96,7 @@ std::string ToArchiveSectionName(std::string_view libraryName, int groupShape) {
     const std::string_view suffix = groupShape == kShapeEqualAngle     ? "EA"
                                     : groupShape == kShapeUnequalAngle ? "UA"
                                                                        : "";
-    if (!EndsWith(name, suffix)) name += suffix;
+    if (!name.ends_with(suffix)) name += suffix;
     return name;
 }
 
