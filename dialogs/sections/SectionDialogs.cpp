@@ -12,6 +12,7 @@
 #include "resources/dialogs/DialogIds.h"
 #include "sections/SectionLibrary.h"
 #include "sections/SectionMessages.h"
+#include "sections/SectionUnits.h"
 
 namespace bw {
 
@@ -21,7 +22,8 @@ constexpr int kLongestName = 31;
 // Shape picture k is entry k + 11 of the symbol list; the thirteenth is the question mark.
 constexpr int kFirstShapePicture = 12;
 constexpr int kNoOwnShapeButton = TSectionShapeButtons::kCount;
-// What counts as practically zero, in millimetre units (mm, mm^2, mm^3, mm^4, MPa, kg/m).
+// What counts as practically zero, in a value's own unit and in millimetre units (mm,
+// mm^2, mm^3, mm^4, MPa, kg/m).
 constexpr double kPositive = 1e-7;
 constexpr double kStiffnessPositive = 1e-6;
 constexpr double kShearAreaGiven = 1e-6;
@@ -30,13 +32,13 @@ constexpr double kShearAreaGiven = 1e-6;
 // in its own unit or in that one, so that a group held in metres refuses only what is
 // practically zero too (a J of 1.6e-7 m^4 is a 310UB's).
 double MillimetreUnit(int p) {
-    switch (p) {
-    case kPropA: case kPropAsx: case kPropAsy: return 1e-6;
-    case kPropIx: case kPropIy: case kPropJ: return 1e-12;
-    case kPropE: case kPropG: return 1e6;
-    case kPropD: case kPropB: case kPropTf: case kPropTw: return 1e-3;
-    case kPropZxt: case kPropZxb: case kPropZyl: case kPropZyr: return 1e-9;
-    default: return 1.0;
+    switch (StandardPropertyUnitKind(p)) {
+    case kUnitDeflection: return 1e-3;
+    case kUnitArea: return 1e-6;
+    case kUnitSectionModulus: return 1e-9;
+    case kUnitInertia: return 1e-12;
+    case kUnitStress: return 1e6;
+    default: return 1.0;  // kg/m is the SI unit
     }
 }
 
